@@ -1,0 +1,89 @@
+#include "platform/version_info.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+using Block = std::vector<std::byte>;
+
+constexpr size_t kLongestName = 259;
+
+// The lengths inside a version resource are the file's own claims, so the value is cut to the block.
+std::span<const std::byte> QueryValue(const Block& block, std::string_view subBlock, size_t bytesPerUnit) {
+    void* found = nullptr;
+    UINT units = 0;
+    if (!VerQueryValueW(block.data(), Widen(subBlock).c_str(), &found, &units)) {
+        return {};
+    }
+    const auto* value = static_cast<const std::byte*>(found);
+    const std::byte* end = block.data() + block.size();
+    if (std::less{}(value, block.data()) || !std::less{}(value, end)) {
+        return {};
+    }
+    return {value, std::min(units * bytesPerUnit, static_cast<size_t>(end - value))};
+}
+
+std::string QueryVersionString(const Block& block, std::string_view subBlock) {
+    const auto value = QueryValue(block, subBlock, sizeof(wchar_t));
+    std::array<wchar_t, kLongestName + 1> text{};
+    if (!value.empty()) {
+        std::memcpy(text.data(), value.data(), std::min(value.size(), kLongestName * sizeof(wchar_t)));
+    }
+    return Narrow(text.data());
+}
+
+std::string FourHexDigits(WORD number) {
+    std::string digits;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        digits += "0123456789ABCDEF"[(number >> shift) & 0xF];
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::string GetVersionDisplayName(std::string_view path) {
+    const std::wstring file = Widen(path);
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), nullptr);
+    if (size == 0) {
+        return {};
+    }
+    // VerQueryValue follows those claims too. They are 16-bit numbers, so this much slack keeps it in bounds.
+    Block block(size_t{size} + 0x20000);
+    if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) {
+        return {};
+    }
+
+    struct {
+        WORD language;
+        WORD codePage;
+    } translation{};
+    const auto translations = QueryValue(block, "\\VarFileInfo\\Translation", 1);
+    if (translations.size() < sizeof translation) {
+        return {};
+    }
+    std::memcpy(&translation, translations.data(), sizeof translation);
+
+    const std::string table =
+        "\\StringFileInfo\\" + FourHexDigits(translation.language) + FourHexDigits(translation.codePage) + '\\';
+    std::string name;
+    for (const char* field : {"FileDescription", "ProductName", "OriginalFileName", "InternalName"}) {
+        name = QueryVersionString(block, table + field);
+        if (!Trim(name).empty()) {
+            break;
+        }
+    }
+    return name;
+}
+
+}  // namespace platform
