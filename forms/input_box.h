@@ -1,0 +1,12 @@
+// A dialog that asks for one line of text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// Runs a message loop until the dialog closes. Returns the typed text, or "" when it was cancelled.
+std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText);
+
+}  // namespace forms
