@@ -1,0 +1,52 @@
+#include "shell/taskbar/audio_panel.h"
+
+#include "platform/launch.h"
+#include "platform/window_info.h"
+#include "shell/taskbar/siblings.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kMixer = "SndVol.exe";
+constexpr int kRounds = 100;
+constexpr DWORD kRoundMilliseconds = 50;
+constexpr int kMargin = 32;
+
+// The first in z-order, visible or not.
+HWND FindProcessMainWindow(DWORD processId) {
+    struct Search {
+        DWORD processId;
+        HWND found;
+    } search{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(data);
+            if (!GetParent(window) && platform::WindowProcessId(window) == wanted.processId) {
+                wanted.found = window;
+            }
+            return wanted.found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+void OpenAudioPanel() {
+    KillProcessByName(kMixer);
+    const std::optional<DWORD> processId = platform::StartCommand(kMixer, SW_SHOWNORMAL);
+    Sleep(0);
+    for (int round = 0; processId && round < kRounds; ++round) {
+        Sleep(kRoundMilliseconds);
+        HWND window = FindProcessMainWindow(*processId);
+        if (RECT bounds{}; window && GetWindowRect(window, &bounds)) {
+            // Posted, so that a mixer that hangs cannot take the taskbar with it.
+            SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - platform::Width(bounds) - kMargin,
+                         GetSystemMetrics(SM_CYSCREEN) - platform::Height(bounds) - kMargin, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+            return;
+        }
+    }
+}
+
+}  // namespace tolvane
