@@ -1,0 +1,32 @@
+#include "gamepad/input/pad.h"
+
+namespace pexaro {
+namespace {
+
+constexpr DWORD kUserIndex = 0;
+
+}  // namespace
+
+// From the system folder only: the process is elevated, and its own folder may be writable by anyone.
+XInputPad::XInputPad()
+    : library_(LoadLibraryExW(L"XInput1_4.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)),
+      getState_(platform::FindExport<GetState>(library_.get(), "XInputGetState")),
+      getBattery_(platform::FindExport<GetBattery>(library_.get(), "XInputGetBatteryInformation")),
+      setEnabled_(platform::FindExport<SetEnabled>(library_.get(), "XInputEnable")) {}
+
+DWORD XInputPad::ReadPadState(XINPUT_STATE& state) {
+    return getState_ ? getState_(kUserIndex, &state) : ERROR_DEVICE_NOT_CONNECTED;
+}
+
+DWORD XInputPad::ReadBattery(XINPUT_BATTERY_INFORMATION& battery) {
+    return getBattery_ ? getBattery_(kUserIndex, BATTERY_DEVTYPE_GAMEPAD, &battery)
+                       : ERROR_DEVICE_NOT_CONNECTED;
+}
+
+void XInputPad::Enable(bool enabled) {
+    if (setEnabled_) {
+        setEnabled_(enabled);
+    }
+}
+
+}  // namespace pexaro
