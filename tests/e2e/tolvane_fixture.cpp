@@ -1,0 +1,79 @@
+#include "tests/e2e/tolvane_fixture.h"
+
+#include "platform/window_info.h"
+
+namespace e2e {
+
+using namespace support;
+
+namespace {
+
+// Wine's own programs of these names would be found before the stand-ins, so they are put aside.
+void RenameSystemPrograms(const std::wstring& fromSuffix, const std::wstring& toSuffix) {
+    for (const wchar_t* name :
+         {L"explorer.exe", L"system32\\explorer.exe", L"system32\\taskmgr.exe", L"system32\\control.exe"}) {
+        const std::wstring path = std::wstring(L"C:\\windows\\") + name;
+        MoveFileW((path + fromSuffix).c_str(), (path + toSuffix).c_str());
+    }
+}
+
+}  // namespace
+
+TolvaneFixture::TolvaneFixture() : program(folder.Copy("Tolvane.exe", BuiltProgram("Tolvane.exe"))) {
+    for (const char* name : {"Tolvane\\Sarnique.exe", "Tolvane\\Ombrel.exe", "explorer.exe", "Taskmgr.exe",
+                             "control.exe", "SndVol.exe"}) {
+        folder.StandIn(name);
+    }
+    // Wine's desktop is run by its explorer.exe, which must have started by now.
+    GetDesktopWindow();
+    RenameSystemPrograms(L"", L".aside");
+}
+
+TolvaneFixture::~TolvaneFixture() {
+    RenameSystemPrograms(L".aside", L"");
+}
+
+void TolvaneFixture::Start() {
+    tolvane.reset();
+    MovePointer({1200, 300});
+    tolvane.emplace(program);
+    ASSERT_SOON(FormShown("Tolvane"));
+    SendMessageW(Bar(), WM_NULL, 0, 0);
+}
+
+void TolvaneFixture::Exit() {
+    Click(kSwitch);
+    EXPECT_EQ(tolvane->WaitForExit(), 0U);
+}
+
+GUITHREADINFO TolvaneFixture::InputState() {
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    GetGUIThreadInfo(GetWindowThreadProcessId(Bar(), nullptr), &state);
+    return state;
+}
+
+bool TolvaneFixture::MenuOpen() {
+    return IsWindowVisible(platform::FindTopLevelWindow("#32768")) && InputState().hwndCapture;
+}
+
+HWND TolvaneFixture::Dialog(std::string_view caption) {
+    HWND dialog = platform::FindTopLevelWindow("#32770", caption);
+    return IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+void TolvaneFixture::OpenStartMenu() {
+    Click(kStart);
+    ASSERT_SOON(FormShown("Start Menu"));
+}
+
+void TolvaneFixture::Choose(POINT where, Entry entry) {
+    Click(where, Button::Right);
+    ASSERT_SOON(MenuOpen());
+    PressKey(VK_HOME);
+    PressKey(VK_DOWN, static_cast<int>(entry));
+    PressKey(VK_RETURN);
+    ASSERT_SOON(!MenuOpen());
+}
+
+}  // namespace e2e

@@ -1,0 +1,56 @@
+#include "shell/taskbar/placement.h"
+
+#include "tests/support/check.h"
+
+namespace tolvane {
+namespace {
+
+constexpr RECT kScreen{0, 0, 1920, 1080};
+
+BarPlacement Place(const RECT& workArea) {
+    return PlaceBar({shared::Rectangle::FromWinRect(kScreen), true, shared::Rectangle::FromWinRect(workArea)})
+        .value();
+}
+
+TEST(Placement, TheBarAndItsPopupsFollowTheReservedEdge) {
+    struct Case {
+        RECT workArea, bar;
+        POINT menu, clock;
+    };
+    for (const auto& [workArea, bar, menu, clock] : {
+             Case{kScreen, {0, 1048, 1920, 1080}, {0, 318}, {1382, 737}},
+             Case{{0, 0, 1920, 1040}, {0, 1048, 1920, 1080}, {0, 318}, {1382, 737}},
+             Case{{40, 40, 1880, 1080}, {0, 0, 1920, 32}, {0, 32}, {1382, 33}},
+             Case{{40, 0, 1880, 1080}, {0, 0, 32, 1080}, {32, 0}, {33, 770}},
+             Case{{0, 0, 1880, 1040}, {1888, 0, 1920, 1080}, {1127, 0}, {1349, 770}},
+         }) {
+        SCOPED_TRACE(workArea);
+        const BarPlacement placement = Place(workArea);
+        EXPECT_EQ(placement.bar, bar);
+        EXPECT_EQ(placement.reservation,
+                  workArea == kScreen ? std::optional(RECT{0, 0, 1920, 1048}) : std::nullopt);
+        EXPECT_EQ(PlaceStartMenu(placement.edge, bar, {761, 730}), menu);
+        EXPECT_EQ(PlaceClockPopup(placement.edge, bar, {538, 310}), clock);
+    }
+    EXPECT_FALSE(PlaceBar({})) << "without a primary monitor nothing moves and nothing is reserved";
+}
+
+TEST(Placement, AHorizontalBarHasAPlaceForEverySlot) {
+    const BarLayout layout = Place(kScreen).layout;
+    ASSERT_EQ(layout.chain.size(), 26U);
+    EXPECT_THAT((std::array{layout.chain[0], layout.chain[1], layout.chain[5], layout.chain[25], layout.clock,
+                            layout.audio, layout.switchDesktop}),
+                testing::ElementsAreArray<POINT>(
+                    {{0, 1}, {34, 1}, {170, 1}, {850, 1}, {1754, 1}, {1854, 1}, {1887, 1}}));
+}
+
+TEST(Placement, AVerticalBarHasSixSlotsAndTheClockAfterTheAudioButton) {
+    const BarLayout layout = Place({32, 0, 1920, 1080}).layout;
+    ASSERT_EQ(layout.chain.size(), 11U);
+    EXPECT_THAT((std::array{layout.chain[0], layout.chain[1], layout.chain[10], layout.audio, layout.clock,
+                            layout.switchDesktop}),
+                testing::ElementsAreArray<POINT>({{0, 1}, {1, 35}, {1, 342}, {1, 978}, {1, 1013}, {1, 1047}}));
+}
+
+}  // namespace
+}  // namespace tolvane

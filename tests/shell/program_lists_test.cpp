@@ -1,0 +1,64 @@
+#include "shell/startmenu/program_lists.h"
+
+#include <shlobj.h>
+
+#include "platform/shell_lookup.h"
+#include "platform/text.h"
+#include "shell/startmenu/start_menu.h"
+#include "tests/support/check.h"
+#include "tests/support/files.h"
+
+namespace tolvane {
+namespace {
+
+using support::TempFolder;
+using testing::ElementsAre;
+
+TEST(ProgramLists, ReadThreeLevelsOneAfterTheOther) {
+    const TempFolder folder;
+    folder.Write("A\\B\\C\\too deep");
+    const std::array expected{folder.Write("z"), folder.Write("A\\y"), folder.Write("D\\x"),
+                              folder.Write("A\\B\\w")};
+    EXPECT_THAT(CollectFiles(folder.Path()), testing::ElementsAreArray(expected));
+    EXPECT_THAT(CollectFiles(folder / "missing"), testing::IsEmpty());
+    EXPECT_THAT(CollectFiles(""), testing::IsEmpty());
+}
+
+TEST(ProgramLists, OnlyShortcutsToExecutablesArePrograms) {
+    const TempFolder folder;
+    const std::string target = folder.StandIn("Édit, OR.exe");
+    for (const auto& [file, name] : {std::pair{"Редактор.lnk", "Редактор"},
+                                     std::pair{"Editor.LNK", "Editor.LNK"}, std::pair{"a.lnk b.lnk", "a b"}}) {
+        const std::optional<Program> program = ProgramOfShortcut(folder.Shortcut(file, target));
+        ASSERT_TRUE(program) << file;
+        EXPECT_EQ(program->name, name);
+        EXPECT_EQ(program->path, platform::ToLower(target));
+    }
+    for (const std::string& file :
+         {folder.Shortcut("document.lnk", folder.Write("notes.txt")), folder.Write("empty.lnk"),
+          folder.Write("cut.lnk", support::ReadAll(folder / "Editor.LNK").substr(0, 90)),
+          folder.Copy("old.lnk.bak", folder / "Editor.LNK"), target}) {
+        EXPECT_FALSE(ProgramOfShortcut(file)) << file;
+    }
+}
+
+TEST(ProgramLists, APinIsNamedByItsVersionOrItsFile) {
+    const TempFolder folder;
+    folder.StandIn("Plain.exe");
+    EXPECT_EQ(PinnedProgram(folder / "plain.EXE").name, "Plain.exe");
+    EXPECT_EQ(PinnedProgram(folder.Copy("x.exe", support::BuiltHelper("shell_tests.exe"))).name, "shell_tests");
+}
+
+TEST(ProgramLists, TheMenuKnowsThePathsThatItLists) {
+    const TempFolder folder;
+    const TempFolder programs(platform::GetSpecialFolderPath(CSIDL_PROGRAMS) + "\\Tests");
+    const std::string target = folder.StandIn("App.exe");
+    programs.Shortcut("App.lnk", target);
+    frmStartMenu& menu = frmStartMenu::Get();
+    ASSERT_SOON(menu.ListsProgram(platform::ToLower(target)));
+    EXPECT_FALSE(menu.ListsProgram(target));
+    menu.Unload();
+}
+
+}  // namespace
+}  // namespace tolvane

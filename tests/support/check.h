@@ -1,0 +1,31 @@
+// GoogleTest with what the tests here need beside it.
+#pragma once
+
+#include <windows.h>
+
+#include <ostream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/desktop.h"
+
+// Waits for the condition, handling messages meanwhile, and ends the test when it does not come.
+#define ASSERT_SOON(...) \
+    ASSERT_TRUE(support::WaitFor([&] { return static_cast<bool>(__VA_ARGS__); })) << #__VA_ARGS__
+
+inline bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+inline bool operator==(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b);
+}
+
+inline std::ostream& operator<<(std::ostream& out, const POINT& point) {
+    return out << '(' << point.x << ", " << point.y << ')';
+}
+
+inline std::ostream& operator<<(std::ostream& out, const RECT& rect) {
+    return out << POINT{rect.left, rect.top} << '-' << POINT{rect.right, rect.bottom};
+}

@@ -1,0 +1,51 @@
+// Files for a test to work on.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/immovable.h"
+
+namespace support {
+
+// Files that the build made.
+std::string BuiltProgram(std::string_view name);
+std::string BuiltHelper(std::string_view name);
+
+std::string ReadAll(std::string_view path);
+
+// The lines of the stand-in's log that are about a program of that file name.
+std::vector<std::string> StartsOf(std::string_view name);
+
+// Removed with all its contents at the end. The functions create subfolders as needed, and return the full
+// path.
+class TempFolder : platform::Immovable {
+public:
+    // Its name has a space, a comma and letters of no legacy code page.
+    TempFolder();
+    explicit TempFolder(std::string path);
+    ~TempFolder();
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(std::string_view name) const { return path_ + '\\' + std::string(name); }
+
+    std::string Write(std::string_view name, std::string_view contents = {}) const;
+    std::string Copy(std::string_view name, std::string_view source) const;
+    std::string StandIn(std::string_view name) const;
+    std::string Shortcut(std::string_view name, std::string_view target) const;
+
+private:
+    std::string path_;
+};
+
+// Writes a registry value of any type into the settings store, by its literal path.
+void WriteRawSetting(std::string_view applicationAndSection, std::string_view key, unsigned long type,
+                     std::string_view bytes);
+
+// Stores values that no program would write. Each round gives each key another of them.
+void WriteHostileSettings(std::string_view applicationAndSection, const std::vector<std::string>& keys,
+                          size_t round);
+inline constexpr size_t kHostileRounds = 12;
+
+}  // namespace support

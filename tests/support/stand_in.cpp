@@ -1,0 +1,53 @@
+#include "tests/support/stand_in.h"
+
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/handles.h"
+#include "platform/text.h"
+
+namespace {
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == support::kHang) {
+        SetWindowTextW(window, L"hung");
+        Sleep(INFINITE);
+    } else if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Log(const std::string& line) {
+    // Under Wine two appends at the same moment can overwrite each other, so writers take turns.
+    platform::UniqueHandle log;
+    while (!log) {
+        log.reset(
+            platform::NullIfInvalid(CreateFileW(platform::Widen(support::kStandInLog).c_str(), FILE_APPEND_DATA,
+                                                FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr)));
+    }
+    DWORD written = 0;
+    WriteFile(log.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*arguments*/, int /*show*/) {
+    const std::string name(platform::FileName(platform::ProgramPath()));
+    Log(name + '|' + platform::CommandArguments() + '|' + platform::CurrentDirectory() + '\n');
+
+    const std::wstring className = platform::Widen(support::kStandInClass);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassW(&windowClass);
+    // Never activated, so that its start takes nothing from a test that has gone on meanwhile.
+    ShowWindow(CreateWindowW(className.c_str(), platform::Widen(name).c_str(), WS_OVERLAPPEDWINDOW, 780, 20,
+                             220, 160, nullptr, nullptr, instance, nullptr),
+               SW_SHOWNA);
+    for (MSG message{}; GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
