@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/application.h"
 #include "platform/text.h"
@@ -33,7 +34,9 @@ std::vector<Process> ListProcesses() {
 
     std::vector<Process> processes;
     for (const std::byte* next = status < 0 ? nullptr : buffer.data(); next;) {
-        const auto& record = *reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(next);
+        // Copied, since the records need not be aligned.
+        SYSTEM_PROCESS_INFORMATION record{};
+        std::memcpy(&record, next, sizeof record);
         const DWORD id = HandleToULong(record.UniqueProcessId);
         const std::wstring_view name(record.ImageName.Buffer, record.ImageName.Length / sizeof(wchar_t));
         processes.push_back({id, std::wstring(id == 0 ? L"System Idle Process" : name)});
