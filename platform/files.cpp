@@ -14,6 +14,13 @@ Search StartSearch(std::string_view pattern, WIN32_FIND_DATAW& entry) {
     return Search(NullIfInvalid(FindFirstFileW(Widen(pattern).c_str(), &entry)));
 }
 
+std::string FullPath(std::string_view path) {
+    const std::wstring given = Widen(path);
+    std::wstring full(GetFullPathNameW(given.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    return Narrow(full);
+}
+
 bool MeansUnreachable(DWORD error) {
     switch (error) {
         case ERROR_NOT_READY:
@@ -50,11 +57,12 @@ bool IsPlainFile(std::string_view path) {
 
 FolderContents ListFolder(std::string_view folder) {
     FolderContents contents;
+    const std::string full = FullPath(folder);
     // An empty path would list the root of the current drive.
-    if (folder.empty()) {
+    if (full.empty()) {
         return contents;
     }
-    const std::string prefix = std::string(folder) + (folder.ends_with('\\') ? "" : "\\");
+    const std::string prefix = full + (full.ends_with('\\') ? "" : "\\");
     WIN32_FIND_DATAW entry{};
     const Search search = StartSearch(prefix + '*', entry);
     for (bool found = search != nullptr; found; found = FindNextFileW(search.get(), &entry)) {

@@ -7,8 +7,8 @@
 namespace pexaro {
 
 void ButtonActions::Connect(clsXInput& poller) {
-    poller.OnButtonDown += [this](Button button) { DispatchActionPress(ActionOf(button)); };
-    poller.OnButtonUp += [this](Button button) { DispatchActionRelease(ActionOf(button)); };
+    poller.OnButtonDown += [this](Button button) { OnButtonDown(button); };
+    poller.OnButtonUp += [this](Button button) { OnButtonUp(button); };
     poller.OnDeviceDisconnected += [this] { ReleaseHeldInput(); };
 }
 
@@ -22,11 +22,27 @@ void ButtonActions::ReleaseHeldInput() {
     }
 }
 
+void ButtonActions::OnButtonDown(Button button) {
+    if (!IsDiagonal(button)) {
+        ++buttonsDown_;
+        DispatchActionPress(ActionOf(button));
+    }
+}
+
+void ButtonActions::OnButtonUp(Button button) {
+    if (IsDiagonal(button)) {
+        return;
+    }
+    DispatchActionRelease(ActionOf(button));
+    // A button that was rebound while it was down has not undone what its press did.
+    if (--buttonsDown_ == 0) {
+        ReleaseHeldInput();
+        state_.ModifierHeld = false;
+    }
+}
+
 // Read at each event, so that a new binding holds at once.
 ActionCode ButtonActions::ActionOf(Button button) const {
-    if (IsDiagonal(button)) {
-        return ActionCode::None;
-    }
     const auto code = platform::ParseInteger<std::int16_t>(state_.ButtonMapCodes[IndexOf(button)]);
     return code ? static_cast<ActionCode>(*code) : ActionCode::None;
 }

@@ -23,6 +23,8 @@ public:
     platform::Event<> SettingsRequested;
 
 private:
+    void OnButtonDown(Button button);
+    void OnButtonUp(Button button);
     ActionCode ActionOf(Button button) const;
     void DispatchActionPress(ActionCode code);
     void DispatchActionRelease(ActionCode code);
@@ -40,6 +42,7 @@ private:
     SyntheticInput& input_;
     WindowActions& windows_;
 
+    int buttonsDown_ = 0;
     bool LeftButtonHeld = false;
     bool tabHeld_ = false;
     bool shiftHeld_ = false;

@@ -27,12 +27,29 @@ HWND TopLevelWindowAtPointer() {
     return window ? GetAncestor(window, GA_ROOT) : nullptr;
 }
 
+// The taskbars of further monitors, and the window that takes over the desktop while wallpapers change.
+bool IsOtherShellWindow(HWND window) {
+    const std::string windowClass = platform::GetWindowClassName(window);
+    return windowClass == "Shell_SecondaryTrayWnd" || windowClass == "WorkerW";
+}
+
 bool IsProtected(HWND window) {
-    return !IsWindow(window) || window == GetDesktopWindow() || window == ShellDesktop() ||
-           window == ShellTaskbar() ||
+    return !IsWindow(window) || IsOtherShellWindow(window) || window == GetDesktopWindow() ||
+           window == ShellDesktop() || window == ShellTaskbar() ||
            window == FindTopLevelWindow(forms::FormWindowClass, shared::kTaskbarCaption) ||
            window == FindTopLevelWindow(forms::FormWindowClass, shared::kWallpaperCaption) ||
            window == FindTopLevelWindow(forms::FormWindowClass, shared::kStartMenuCaption);
+}
+
+// Windows covers a hung window with a ghost that belongs to the compositor, which must not be ended in its
+// place. 0 when the real owner is not known.
+DWORD OwningProcessId(HWND window) {
+    if (platform::GetWindowClassName(window) != "Ghost") {
+        return platform::WindowProcessId(window);
+    }
+    auto* const hungWindowOf =
+        platform::FindExport<HWND WINAPI(HWND)>(GetModuleHandleW(L"user32.dll"), "HungWindowFromGhostWindow");
+    return hungWindowOf ? platform::WindowProcessId(hungWindowOf(window)) : 0;
 }
 
 bool SendWithPatience(HWND window, UINT message) {
@@ -124,7 +141,7 @@ void WindowTargeting::TerminateTargetWindow() {
     if (!CloseTarget) {
         return;
     }
-    const DWORD processId = platform::WindowProcessId(CloseTarget);
+    const DWORD processId = OwningProcessId(CloseTarget);
     if (processId == GetCurrentProcessId()) {
         // Ends the program as well, but lets go of what it holds down.
         PostMessageW(settingsWindow_.hWnd(), WM_CLOSE, 0, 0);
@@ -186,10 +203,17 @@ std::optional<WindowActions::MovableWindow> WindowTargeting::MovableTarget() {
 }
 
 void WindowTargeting::PlaceTarget(const RECT& bounds) {
-    if (Answers(MoveTarget)) {
-        MoveWindow(MoveTarget, bounds.left, bounds.top, platform::Width(bounds), platform::Height(bounds),
-                   TRUE);
+    RECT current{};
+    if (!Answers(MoveTarget) || !GetWindowRect(MoveTarget, &current)) {
+        return;
     }
+    // On a scaled screen we see rounded coordinates, so what is to stay must not be written back.
+    const bool samePlace = bounds.left == current.left && bounds.top == current.top;
+    const bool sameSize = platform::Width(bounds) == platform::Width(current) &&
+                          platform::Height(bounds) == platform::Height(current);
+    ::SetWindowPos(
+        MoveTarget, nullptr, bounds.left, bounds.top, platform::Width(bounds), platform::Height(bounds),
+        SWP_NOZORDER | SWP_NOACTIVATE | (samePlace ? SWP_NOMOVE : 0U) | (sameSize ? SWP_NOSIZE : 0U));
 }
 
 RECT WindowTargeting::VirtualScreen() const {

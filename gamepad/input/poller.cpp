@@ -170,7 +170,7 @@ void clsXInput::PollTrigger(Side side, const XINPUT_GAMEPAD& reading) {
 }
 
 void clsXInput::PollButtons(WORD held) {
-    for (size_t index = 0; index < kButtons.size(); ++index) {
+    for (size_t index = 0; index < kButtons.size() && tmrInputState->Enabled(); ++index) {
         const bool down = held & kButtons[index].bit;
         if (down == std::exchange(ButtonPressed[index], down)) {
             continue;

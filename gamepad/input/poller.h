@@ -18,6 +18,7 @@ public:
     clsXInput(SharedState& state, Pad& pad);
     ~clsXInput() { Stop(); }
 
+    // Also ends a poll that is under way, once its current handler has returned.
     void Stop();
 
     void EnableInput() { pad_.Enable(true); }

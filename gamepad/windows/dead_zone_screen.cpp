@@ -72,7 +72,7 @@ frmThumb::StickGroup::StickGroup(forms::Container& panel, Side side)
               kDeadZoneSettings[IndexOf(side) * kDirections + direction]};
       })) {}
 
-frmThumb::frmThumb() : SingleForm("Thumb stick calibration", {840, 600, 11100, 735}) {
+frmThumb::frmThumb() : SingleForm("Thumb stick calibration", {840, 600, 11100, 735}, TabKey::MovesFocus) {
     for (StickGroup& stick : sticks_) {
         for (BoundBox& bound : stick.bounds) {
             bound.box.Change += [&bound] { ValidateThresholdBox(bound); };

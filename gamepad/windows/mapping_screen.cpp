@@ -23,7 +23,7 @@ frmGamepad::Column::Column(forms::Container& panel, forms::Twips left, std::stri
       heading(frame, {.caption = caption, .font = kTextFont, .foreColor = captionColor, .autoSize = true}),
       list(frame, {0, 480, 5200, 4755}, kTextFont, forms::kDarkGray) {}
 
-frmGamepad::frmGamepad() : SingleForm("Gamepad button mapping", {840, 480, 11100, 735}) {}
+frmGamepad::frmGamepad() : SingleForm("Gamepad button mapping", {840, 480, 11100, 735}, TabKey::MovesFocus) {}
 
 void frmGamepad::OnLoad() {
     for (size_t row = 0; row < kButtons.size(); ++row) {

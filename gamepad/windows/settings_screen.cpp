@@ -11,8 +11,11 @@ void ReplaceWindow(forms::Form& current, forms::Form& next) {
     current.Hide();
 }
 
-SettingsScreen::SettingsScreen(std::string_view title, const forms::Box& titleBox)
-    : Form({.caption = title, .width = kWindowWidth, .height = kWindowHeight, .keyboard = true}),
+SettingsScreen::SettingsScreen(std::string_view title, const forms::Box& titleBox, TabKey tabKey)
+    : Form({.caption = title,
+            .width = kWindowWidth,
+            .height = kWindowHeight,
+            .keyboard = tabKey == TabKey::MovesFocus}),
       fraMain(*this, titleBox, title) {
     back_.Click += [this] { Back(); };
     defaults_.Click += [this] { Defaults(); };

@@ -11,7 +11,10 @@ void ReplaceWindow(forms::Form& current, forms::Form& next);
 // Back only hides the screen, so its controls keep their state. Close unloads it.
 class SettingsScreen : public forms::Form {
 protected:
-    SettingsScreen(std::string_view title, const forms::Box& titleBox);
+    // Only a screen with controls that take the focus may have Tab move between them.
+    enum class TabKey { Ignored, MovesFocus };
+
+    SettingsScreen(std::string_view title, const forms::Box& titleBox, TabKey tabKey);
 
     void Back();
     virtual void Defaults() = 0;

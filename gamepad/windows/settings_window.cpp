@@ -111,6 +111,8 @@ void frmSettings::OnUnload() {
     // Stopped and not destroyed: a close request can arrive while a window action waits inside a poll.
     xinputClass->Stop();
     actions_.ReleaseHeldInput();
+    // With the pad gone, nothing else might close the context menu of a text box, whose loop delays the end.
+    EndMenu();
 }
 
 void frmSettings::OnPainted() {

@@ -22,7 +22,7 @@ constexpr std::array<Slider::Design, 8> kSliders{{
 }  // namespace
 
 frmMouseVelocity::frmMouseVelocity()
-    : SingleForm("Mouse velocity", {840, 600, 11145, 735}),
+    : SingleForm("Mouse velocity", {840, 600, 11145, 735}, TabKey::Ignored),
       sliders_(forms::MakeArray<kSliders.size()>(
           [this](size_t slider) { return Slider(fraMain, kSliders[slider], modMain().MotionSettings); })) {}
 

@@ -171,7 +171,9 @@ TEST_F(PexaroEngine, ProtectedWindowsAreLeftAlone) {
                                                           {"TolvaneForm", "Start Menu"},
                                                           {"TolvaneForm", "Sarnique"},
                                                           {"Progman", "Program Manager"},
-                                                          {"Shell_TrayWnd", ""}}) {
+                                                          {"Shell_TrayWnd", ""},
+                                                          {"Shell_SecondaryTrayWnd", ""},
+                                                          {"WorkerW", ""}}) {
         const auto beneath = MakeWindow("Plain", "beneath", kPlace);
         const auto window = MakeWindow(windowClass, caption, kPlace);
         Play({kClose | kMinimize | kMaximize | kPush, 0, 0, 0, 0, 32767, 0});
@@ -200,6 +202,15 @@ TEST_F(PexaroEngine, AHungWindowCannotStopItAndCanBeTerminated) {
     Hold(kModifier);
     Tap(kModifier | kClose);
     EXPECT_EQ(target->WaitForExit(), 0U);
+}
+
+TEST_F(PexaroEngine, TheOwnerOfAGhostWindowIsNotTerminated) {
+    Start();
+    HWND ghost = MakeWindow("Ghost", "", {100, 100, 400, 300}).release();
+    MovePointer({200, 200});
+    Hold(kModifier);
+    Tap(kModifier | kClose);
+    EXPECT_FALSE(IsWindow(ghost)) << "it is asked to close, and this process lives on";
 }
 
 TEST_F(PexaroEngine, NothingStaysHeldAfterRandomPlay) {

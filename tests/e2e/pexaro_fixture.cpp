@@ -15,7 +15,9 @@ void PexaroFixture::Start() {
     StandInPad::Shared().busy = false;
     StandInPad::Shared().Write({ERROR_SUCCESS, {}});
     pexaro.emplace(BuiltProgram("Pexaro.exe"), "runas");
-    Play({});
+    const unsigned polls = StandInPad::Shared().polls;
+    ASSERT_SOON(StandInPad::Shared().polls > polls || !pexaro->Running());
+    ASSERT_TRUE(pexaro->Running()) << "it ended with " << pexaro->WaitForExit().value_or(0);
     ASSERT_SOON(Settings() && !IsWindowVisible(Settings()));
     spy.Take();
 }

@@ -68,6 +68,21 @@ TEST(Actions, TheLeftButtonIsReleasedOnce) {
     EXPECT_EQ(rig.Hold(0), Log{});
 }
 
+TEST(Actions, RebindingAHeldButtonLeavesNothingStuck) {
+    Rig rig;
+    rig.Hold(kModifier);
+    rig.Hold(kModifier | kTab);
+    rig.state.ButtonMapCodes.fill("15");
+    EXPECT_EQ(rig.Hold(0), (Log{"-tab", "-shift"}));
+    EXPECT_FALSE(rig.state.ModifierHeld);
+}
+
+TEST(Actions, NothingIsPressedAfterAStopInsideAPoll) {
+    Rig rig;
+    rig.poller.OnButtonDown += [&](Button) { rig.poller.Stop(); };
+    EXPECT_EQ(rig.Hold(kB | kTab), Log{"cancel"});
+}
+
 TEST(Actions, ADisconnectReleasesWhatIsHeldAndNothingElse) {
     for (const auto& [held, released] :
          std::vector<std::pair<WORD, Log>>{{XINPUT_GAMEPAD_START, {}}, {kTab, {"-tab"}}, {kA, {"-left"}}}) {

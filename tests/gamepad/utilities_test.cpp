@@ -49,6 +49,7 @@ TEST(Utilities, FoldersAreListedBeforeFilesAndWithoutIniFiles) {
     }
     EXPECT_THAT(clsDesktopShell::ListFolderItems(folder.Path()),
                 ElementsAre(folder / "y", folder / "z.ini", folder / "a.txt"));
+    EXPECT_THAT(clsDesktopShell::ListFolderItems(folder / "z.ini\\..\\y\\"), ElementsAre(folder / "y\\inner"));
     EXPECT_THAT(clsDesktopShell::ListFolderItems(folder / "missing"), ElementsAre(""));
     EXPECT_THAT(clsDesktopShell::ListFolderItems(""), ElementsAre(""));
 }
