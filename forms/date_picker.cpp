@@ -33,6 +33,8 @@ void DatePicker::DropDown() {
     if (IsWindowVisible(CalendarWindow())) {
         return;
     }
+    // The click that opened the form may still hold the mouse, and its release may be lost in the calendar.
+    ReleaseCapture();
     // No message opens the calendar; a click on the arrow does.
     const SIZE size = ClientSize();
     const LPARAM arrow = MAKELPARAM(size.cx - GetSystemMetrics(SM_CXVSCROLL) / 2, size.cy / 2);

@@ -74,7 +74,7 @@ void Form::Unload() {
     unloading_ = true;
     std::erase(LoadedForms(), this);
     OnUnload();
-    Hide();
+    SetShown(false);
     DestroyContents();
     ReleaseWindow();
     owner_.ReleaseWindow();
@@ -102,6 +102,10 @@ void Form::Show() {
 }
 
 void Form::Hide() {
+    // A hidden control must not go on getting the clicks if the release is lost, as in a switch of desktops.
+    if (GetAncestor(GetCapture(), GA_ROOT) == hWnd() && IsLoaded()) {
+        ReleaseCapture();
+    }
     SetShown(false);
 }
 

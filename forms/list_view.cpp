@@ -168,6 +168,10 @@ LRESULT ListView::OnNotify(NMHDR& header) {
         case NM_RDBLCLK:
             RaiseItemEvent(ItemDblClick, header, MouseButton::Right);
             return 0;
+        case LVN_BEGINLABELEDITW:
+            // A form that never takes the activation would leave the keys with another program.
+            SetForegroundWindow(GetAncestor(hWnd(), GA_ROOT));
+            return FALSE;
         case LVN_ENDLABELEDITW: {
             const LVITEMW& edited = reinterpret_cast<NMLVDISPINFOW&>(header).item;
             if (!edited.pszText) {

@@ -10,12 +10,16 @@ namespace {
 
 HWINEVENTHOOK WinEventHookHandle = nullptr;
 bool StartMenuLeftForeground = false;
+DWORD forgottenUpTo = 0;
 
 void CALLBACK WinEventProc(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG /*object*/, LONG /*child*/,
-                           DWORD /*thread*/, DWORD /*time*/) {
+                           DWORD /*thread*/, DWORD time) {
     if (event == EVENT_SYSTEM_FOREGROUND) {
         // The first of these loads the start menu, so its lists are ready before it is opened.
-        platform::AtBoundary([window] { StartMenuLeftForeground = window != frmStartMenu::Get().hWnd(); });
+        platform::AtBoundary([=] {
+            const bool forgotten = static_cast<LONG>(time - forgottenUpTo) <= 0;
+            StartMenuLeftForeground = window != frmStartMenu::Get().hWnd() && !forgotten;
+        });
     }
 }
 
@@ -30,6 +34,11 @@ void RemoveWinEventHook() {
     if (WinEventHookHandle && UnhookWinEvent(WinEventHookHandle)) {
         WinEventHookHandle = nullptr;
     }
+}
+
+void ForgetForegroundChanges() {
+    StartMenuLeftForeground = false;
+    forgottenUpTo = GetTickCount();
 }
 
 bool TakeStartMenuLeftForeground() {

@@ -142,8 +142,8 @@ void frmMenuApps::PopupFor(std::string_view path) {
     // The menu's owner takes the foreground. That is never the taskbar, and it is the start menu whenever that
     // is open, because it would hide itself otherwise.
     frmStartMenu& startMenu = frmStartMenu::Get();
-    const std::optional<size_t> chosen =
-        forms::PopupMenu(startMenu.Visible() ? static_cast<Form&>(startMenu) : *this, entries);
+    const forms::PopupMenu menu(startMenu.Visible() ? static_cast<Form&>(startMenu) : *this);
+    const std::optional<size_t> chosen = menu.Choose(entries);
     if (!chosen || !mnupoop[*chosen].command) {
         return;
     }

@@ -13,7 +13,10 @@ namespace tolvane {
 
 void MonitorOff() {
     constexpr LPARAM kPowerOff = 2;
-    SendNotifyMessageW(HWND_BROADCAST, WM_SYSCOMMAND, SC_MONITORPOWER, kPowerOff);
+    constexpr UINT kMillisecondsPerWindow = 50;
+    // Not posted: a hung window would turn the monitor off again whenever it recovers.
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SYSCOMMAND, SC_MONITORPOWER, kPowerOff, SMTO_ABORTIFHUNG,
+                        kMillisecondsPerWindow, nullptr);
 }
 
 Privilege WindowsPowerSystem::EnableShutdownPrivilege() {

@@ -5,7 +5,7 @@
 
 namespace tolvane {
 
-// Does not wait for any window to answer.
+// Does not wait for a window that hangs.
 void MonitorOff();
 
 class WindowsPowerSystem : public PowerSystem {

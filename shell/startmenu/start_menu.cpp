@@ -7,6 +7,7 @@
 
 #include "forms/control_array.h"
 #include "forms/message_loop.h"
+#include "forms/popup_menu.h"
 #include "platform/files.h"
 #include "platform/launch.h"
 #include "platform/shell_lookup.h"
@@ -208,6 +209,10 @@ void frmStartMenu::AddProgramsFromFolder(std::string_view folder) {
 }
 
 void frmStartMenu::BuildAllPrograms() {
+    // The breaks of the build would take the input of an open menu, so it is left to a later tick.
+    if (forms::MenuIsOpen()) {
+        return;
+    }
     // First, because the build lets messages run.
     Timer1.SetEnabled(false);
     for (const int folder : {CSIDL_PROGRAMS, CSIDL_COMMON_PROGRAMS}) {

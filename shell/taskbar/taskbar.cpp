@@ -151,6 +151,12 @@ void frmTask::OnResize() {
     }
 }
 
+// A command that waits in a dialog would otherwise load the bar again, hidden, and keep the process alive.
+void frmTask::OnCloseRequested() {
+    UnloadAll();
+    ExitProcess(0);
+}
+
 void frmTask::PaintFixedButton(size_t button) {
     PaintButtonGradient(CurrentAppearance().ButtonBaseColor, CurrentAppearance().ButtonShadeColor,
                         buttons_[button]);
@@ -205,6 +211,7 @@ void frmTask::ToggleStartMenu() {
         return;
     }
     menu.MoveTo(PlaceStartMenu(edge_, Bounds(), menu.ClientSize()));
+    ForgetForegroundChanges();
     menu.Show();
 }
 

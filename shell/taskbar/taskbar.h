@@ -54,6 +54,7 @@ private:
     void OnUnload() override;
     void OnActivate() override;
     void OnResize() override;
+    void OnCloseRequested() override;
 
     void PaintFixedButton(size_t button);
     void PositionTaskbar();

@@ -147,9 +147,13 @@ TEST_F(StartMenu, IsLoadedAndHiddenByForegroundEvents) {
     const auto window = MakeWindow("Plain", "other", {900, 300, 1100, 400});
     RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, window.get());
     ASSERT_SOON(FindForm("Start Menu"));
-    RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, FindForm("Start Menu"));
+    // None of these hides it: a change just before it opens, another kind of event, its own turn in the
+    // foreground.
+    RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, window.get());
     OpenStartMenu();
     RaiseWinEvent(EVENT_OBJECT_FOCUS, window.get());
+    EXPECT_FALSE(WaitFor([] { return !FormShown("Start Menu"); }, std::chrono::seconds(1)));
+    RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, FindForm("Start Menu"));
     EXPECT_FALSE(WaitFor([] { return !FormShown("Start Menu"); }, std::chrono::seconds(1)));
     RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, window.get());
     ASSERT_SOON(!FormShown("Start Menu"));
@@ -213,6 +217,14 @@ TEST_F(StartMenu, TheExitIsCleanUnderADialog) {
     ASSERT_SOON(Dialog("Pin Executable File"));
     Exit();
     EXPECT_THAT(StartsOf("Приложение, one.exe"), testing::IsEmpty());
+}
+
+TEST_F(StartMenu, ACloseRequestEndsTheProgramEvenUnderADialog) {
+    Start();
+    Choose(kFreeBar, Entry::BrowseForTaskbar);
+    ASSERT_SOON(Dialog("Pin Executable File"));
+    PostMessageW(Bar(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(tolvane->WaitForExit(), 0U);
 }
 
 TEST_F(StartMenu, TheExitIsCleanDuringTheListBuild) {

@@ -10,9 +10,12 @@
 
 #include "tests/support/desktop.h"
 
-// Waits for the condition, handling messages meanwhile, and ends the test when it does not come.
-#define ASSERT_SOON(...) \
-    ASSERT_TRUE(support::WaitFor([&] { return static_cast<bool>(__VA_ARGS__); })) << #__VA_ARGS__
+// Waits for the condition, handling messages meanwhile, and returns when it does not come. After such a failure
+// in a helper, the test waits for nothing more.
+#define ASSERT_SOON(...)                                                    \
+    ASSERT_TRUE(!testing::Test::HasFatalFailure() && support::WaitFor([&] { \
+        return static_cast<bool>(__VA_ARGS__);                              \
+    })) << #__VA_ARGS__
 
 inline bool operator==(const POINT& a, const POINT& b) {
     return a.x == b.x && a.y == b.y;

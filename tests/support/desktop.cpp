@@ -27,17 +27,6 @@ void PressButton(POINT point, Button button) {
     }
 }
 
-// The first mouse event of a click must not pair up with an earlier click.
-void ForgetLastClick(POINT point) {
-    static POINT lastPoint{};
-    static ULONGLONG lastTime = 0;
-    if (std::abs(point.x - lastPoint.x) < 8 && std::abs(point.y - lastPoint.y) < 8) {
-        WaitFor([] { return GetTickCount64() - lastTime > GetDoubleClickTime(); });
-    }
-    lastPoint = point;
-    lastTime = GetTickCount64();
-}
-
 std::vector<std::string> shownMessages;
 
 void CALLBACK CloseMessageBox(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) {
@@ -159,9 +148,16 @@ void MovePointer(POINT point) {
 }
 
 void Click(POINT point, Button button) {
-    ForgetLastClick(point);
+    static POINT lastPoint{};
+    static ULONGLONG lastTime = 0;
+    // It must not pair up with the click before it.
+    if (std::abs(point.x - lastPoint.x) < 8 && std::abs(point.y - lastPoint.y) < 8) {
+        WaitFor([] { return GetTickCount64() - lastTime > GetDoubleClickTime() + 50; });
+    }
     MovePointer(point);
     PressButton(point, button);
+    lastPoint = point;
+    lastTime = GetTickCount64();
 }
 
 void DoubleClick(POINT point) {
