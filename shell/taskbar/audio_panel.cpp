@@ -39,7 +39,8 @@ void OpenAudioPanel() {
     for (int round = 0; processId && round < kRounds; ++round) {
         Sleep(kRoundMilliseconds);
         HWND window = FindProcessMainWindow(*processId);
-        if (RECT bounds{}; window && GetWindowRect(window, &bounds)) {
+        // A window that is still being created has no size yet.
+        if (RECT bounds{}; window && GetWindowRect(window, &bounds) && !IsRectEmpty(&bounds)) {
             // Posted, so that a mixer that hangs cannot take the taskbar with it.
             SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - platform::Width(bounds) - kMargin,
                          GetSystemMetrics(SM_CYSCREEN) - platform::Height(bounds) - kMargin, 0, 0,
