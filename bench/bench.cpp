@@ -170,7 +170,7 @@ void MeasureList(int count) {
     std::vector<double> tolvane;
     std::vector<double> floor;
     double longestSilence = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 3; ++round) {
         {
             const Process reader(BuiltHelper("floor.exe"), shortcuts.links.Path());
             Await([&] { return !reader.Running(); });

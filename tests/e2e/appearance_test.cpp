@@ -13,10 +13,6 @@ constexpr POINT kFormBaseSwatch{90, 250}, kButtonBaseSwatch{90, 430};
 class Appearance : public TolvaneFixture {
 protected:
     static HWND Colors() { return FindForm("Taskbar Colors"); }
-    static HWND Calendar() { return platform::FindTopLevelWindow("SysMonthCal32"); }
-    static bool ClockOpen() {
-        return FormShown("Clock") && IsWindowVisible(Calendar()) && !InputState().hwndCapture;
-    }
 
     static void OpenColors() {
         Choose(kFreeBar, Entry::Personalize);

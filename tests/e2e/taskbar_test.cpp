@@ -136,7 +136,7 @@ TEST_F(Taskbar, StartsAnswersAndEndsWhateverItsSettingsHold) {
         Start();
         OpenStartMenu();
         Click(kClock);
-        ASSERT_SOON(FormShown("Clock"));
+        ASSERT_SOON(ClockOpen());
         Exit();
     }
 }

@@ -1,6 +1,7 @@
 #include "tests/e2e/tolvane_fixture.h"
 
 #include "platform/window_info.h"
+#include "tests/support/stand_in.h"
 
 namespace e2e {
 
@@ -15,6 +16,17 @@ void RenameSystemPrograms(const std::wstring& fromSuffix, const std::wstring& to
         const std::wstring path = std::wstring(L"C:\\windows\\") + name;
         MoveFileW((path + fromSuffix).c_str(), (path + toSuffix).c_str());
     }
+}
+
+HWND CaptureOf(HWND window) {
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &state);
+    return state.hwndCapture;
+}
+
+bool Answers(HWND window) {
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, 0, 1000, nullptr);
 }
 
 }  // namespace
@@ -37,8 +49,9 @@ void TolvaneFixture::Start() {
     tolvane.reset();
     MovePointer({1200, 300});
     tolvane.emplace(program);
-    ASSERT_SOON(FormShown("Tolvane"));
-    SendMessageW(Bar(), WM_NULL, 0, 0);
+    ASSERT_SOON(FormShown("Tolvane") && Answers(Bar()));
+    // A program that is still starting could disturb the activation in the middle of the test.
+    ASSERT_SOON(IsWindowVisible(platform::FindTopLevelWindow(kStandInClass, "Sarnique.exe")));
 }
 
 void TolvaneFixture::Exit() {
@@ -46,15 +59,17 @@ void TolvaneFixture::Exit() {
     EXPECT_EQ(tolvane->WaitForExit(), 0U);
 }
 
-GUITHREADINFO TolvaneFixture::InputState() {
-    GUITHREADINFO state{};
-    state.cbSize = sizeof state;
-    GetGUIThreadInfo(GetWindowThreadProcessId(Bar(), nullptr), &state);
-    return state;
+HWND TolvaneFixture::Calendar() {
+    return platform::FindTopLevelWindow("SysMonthCal32");
+}
+
+// The calendar shows before the click that opens it is over, and until then it would get the next one.
+bool TolvaneFixture::ClockOpen() {
+    return FormShown("Clock") && IsWindowVisible(Calendar()) && Answers(Bar()) && !CaptureOf(Bar());
 }
 
 bool TolvaneFixture::MenuOpen() {
-    return IsWindowVisible(platform::FindTopLevelWindow("#32768")) && InputState().hwndCapture;
+    return IsWindowVisible(platform::FindTopLevelWindow("#32768")) && CaptureOf(Bar());
 }
 
 HWND TolvaneFixture::Dialog(std::string_view caption) {
@@ -64,7 +79,7 @@ HWND TolvaneFixture::Dialog(std::string_view caption) {
 
 void TolvaneFixture::OpenStartMenu() {
     Click(kStart);
-    ASSERT_SOON(FormShown("Start Menu"));
+    ASSERT_SOON(FormShown("Start Menu") && Answers(Bar()) && !CaptureOf(Bar()));
 }
 
 void TolvaneFixture::Choose(POINT where, Entry entry) {

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "tests/support/check.h"
 #include "tests/support/files.h"
+#include "tests/support/input_spy.h"
 #include "tests/support/process.h"
 
 namespace e2e {
@@ -47,13 +48,15 @@ protected:
     void Exit();
 
     static HWND Bar() { return support::FindForm("Tolvane"); }
-    static GUITHREADINFO InputState();
+    static HWND Calendar();
+    static bool ClockOpen();
     static bool MenuOpen();
     static HWND Dialog(std::string_view caption);
 
     static void OpenStartMenu();
     static void Choose(POINT where, Entry entry);
 
+    support::InputSpy echoFilter;
     support::TempFolder folder;
     std::string program;
     std::optional<support::Process> tolvane;

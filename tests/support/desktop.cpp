@@ -15,7 +15,7 @@ namespace {
 
 using platform::Widen;
 
-// Each event carries the position, since a late report from the X server can move the pointer back.
+// Each event carries its position, whatever has moved the pointer meanwhile.
 void PressButton(POINT point, Button button) {
     const auto absolute = [](int at, int metric) {
         return static_cast<DWORD>((at * 65536 + 32768) / GetSystemMetrics(metric));

@@ -47,6 +47,9 @@ LRESULT CALLBACK InputSpy::OnKey(int code, WPARAM message, LPARAM data) {
 
 LRESULT CALLBACK InputSpy::OnMouse(int code, WPARAM message, LPARAM data) {
     const auto& mouse = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+    if (!(mouse.flags & LLMHF_INJECTED)) {
+        return 1;
+    }
     if (message != WM_MOUSEMOVE) {
         current_->Record(message, static_cast<SHORT>(HIWORD(mouse.mouseData)), mouse.dwExtraInfo);
     }

@@ -17,7 +17,8 @@ struct InputEvent {
     std::chrono::steady_clock::time_point time{};
 };
 
-// One at a time.
+// One at a time. It also drops the mouse events that nobody injected: the X server echoes every move of the
+// pointer, and on a busy machine the echo comes in the middle of the next click or menu choice.
 class InputSpy {
 public:
     InputSpy();
