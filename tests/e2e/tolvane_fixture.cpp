@@ -1,6 +1,7 @@
 #include "tests/e2e/tolvane_fixture.h"
 
 #include "platform/window_info.h"
+#include "tests/support/input_spy.h"
 #include "tests/support/stand_in.h"
 
 namespace e2e {
@@ -85,6 +86,8 @@ void TolvaneFixture::OpenStartMenu() {
 void TolvaneFixture::Choose(POINT where, Entry entry) {
     Click(where, Button::Right);
     ASSERT_SOON(MenuOpen());
+    // Only for the keys: under Wine a mouse hook lets other events come between a click and its position.
+    const InputSpy echoFilter;
     PressKey(VK_HOME);
     PressKey(VK_DOWN, static_cast<int>(entry));
     PressKey(VK_RETURN);

@@ -6,7 +6,6 @@
 #include "platform/settings.h"
 #include "tests/support/check.h"
 #include "tests/support/files.h"
-#include "tests/support/input_spy.h"
 #include "tests/support/process.h"
 
 namespace e2e {
@@ -56,7 +55,6 @@ protected:
     static void OpenStartMenu();
     static void Choose(POINT where, Entry entry);
 
-    support::InputSpy echoFilter;
     support::TempFolder folder;
     std::string program;
     std::optional<support::Process> tolvane;

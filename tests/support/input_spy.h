@@ -18,7 +18,7 @@ struct InputEvent {
 };
 
 // One at a time. It also drops the mouse events that nobody injected: the X server echoes every move of the
-// pointer, and on a busy machine the echo comes in the middle of the next click or menu choice.
+// pointer, and on a busy machine the echo comes in the middle of a menu choice.
 class InputSpy {
 public:
     InputSpy();
