@@ -12,7 +12,7 @@ constexpr int kRounds = 100;
 constexpr DWORD kRoundMilliseconds = 50;
 constexpr int kMargin = 32;
 
-// The first in z-order, visible or not.
+// The first in z-order, visible or not. A disabled one is a helper, such as that of the input method.
 HWND FindProcessMainWindow(DWORD processId) {
     struct Search {
         DWORD processId;
@@ -21,7 +21,8 @@ HWND FindProcessMainWindow(DWORD processId) {
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto& wanted = *reinterpret_cast<Search*>(data);
-            if (!GetParent(window) && platform::WindowProcessId(window) == wanted.processId) {
+            if (!GetParent(window) && IsWindowEnabled(window) &&
+                platform::WindowProcessId(window) == wanted.processId) {
                 wanted.found = window;
             }
             return wanted.found == nullptr;
