@@ -1,7 +1,6 @@
 // Questions to the file system, and the pieces of a path.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -67,21 +67,19 @@ bool clsFile::DeleteOneFile(std::string_view path) const {
 }
 
 bool clsFile::MoveOneFile(std::string_view source, std::string_view target) const {
-    if (!FileExists(source)) {
-        return false;
-    }
-    return functions_.move
-               ? functions_.move(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_COPY_ALLOWED)
-               : ShellMoveFile(source, target) == 0;
+    return Move(source, target, MOVEFILE_COPY_ALLOWED, &clsFile::ShellMoveFile);
 }
 
 bool clsFile::MoveReplaceFile(std::string_view source, std::string_view target) const {
+    return Move(source, target, MOVEFILE_REPLACE_EXISTING, &clsFile::ShellRenameFile);
+}
+
+bool clsFile::Move(std::string_view source, std::string_view target, DWORD flags, FallBack fallBack) const {
     if (!FileExists(source)) {
         return false;
     }
-    return functions_.move
-               ? functions_.move(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING)
-               : ShellRenameFile(source, target) == 0;
+    return functions_.move ? functions_.move(Widen(source).c_str(), Widen(target).c_str(), flags)
+                           : (this->*fallBack)(source, target) == 0;
 }
 
 int clsFile::ShellCopyFile(std::string_view source, std::string_view target) const {

@@ -41,6 +41,9 @@ public:
     int ShellRenameFile(std::string_view source, std::string_view target) const;
 
 private:
+    using FallBack = int (clsFile::*)(std::string_view, std::string_view) const;
+
+    bool Move(std::string_view source, std::string_view target, DWORD flags, FallBack fallBack) const;
     int RunFileOperation(UINT operation, std::string_view source, std::string_view target) const;
 
     FileFunctions functions_;

@@ -1,4 +1,4 @@
-// The context menu for programs. Its form is never shown: it only carries the menu and its target.
+// The context menu for programs. Its form is never shown: it only owns the menu while the start menu is hidden.
 #pragma once
 
 #include <string_view>

@@ -63,9 +63,10 @@ private:
     Tab allPrograms_;
     forms::PictureBox picRunDialog;
     std::array<forms::PictureBox, 5> powerButtons_;
-    forms::TimerControl Timer1{*this, std::chrono::milliseconds(1),
-                               false};                                  // builds the all-programs list, once
-    forms::TimerControl Timer2{*this, std::chrono::milliseconds(400)};  // watches the foreground
+    // Builds the all-programs list, once.
+    forms::TimerControl Timer1{*this, std::chrono::milliseconds(1), false};
+    // Watches the foreground.
+    forms::TimerControl Timer2{*this, std::chrono::milliseconds(400)};
 };
 
 }  // namespace tolvane

@@ -30,7 +30,7 @@ struct frmSettings::GradientDesign {
     Twips firstRow;
     std::array<SwatchDesign, 2> swatches;
     std::string_view orientationKey;
-    bool (*repaint)();
+    void (*repaint)();
 };
 
 namespace {
@@ -40,12 +40,11 @@ bool PaintFormGradients() {
            PaintFormGradient(frmClock::Get());
 }
 
-bool ApplyButtonColors() {
+void ApplyButtonColors() {
     frmTask::Get().ApplyButtonColorsToForm();
     frmStartMenu::Get().ApplyButtonColorsToForm();
     // The clock popup has no buttons, but is loaded along with the others.
     frmClock::Get();
-    return true;
 }
 
 using Preset = frmSettings::Preset;
@@ -66,7 +65,7 @@ constexpr std::array kPresets{
 constexpr std::array kGradients{
     GradientDesign{"Form gradient", 2400, 480,
                    {{{"Form Base Color", kColorKeys[0]}, {"Form Shade color", kColorKeys[1]}}},
-                   kFormOrientation, PaintFormGradients},
+                   kFormOrientation, [] { PaintFormGradients(); }},
     GradientDesign{"Button gradient", 5160, 360,
                    {{{"Button  Base Color", kColorKeys[2]}, {"Button Shade color", kColorKeys[3]}}},
                    kButtonOrientation, ApplyButtonColors},

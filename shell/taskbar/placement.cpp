@@ -1,7 +1,5 @@
 #include "shell/taskbar/placement.h"
 
-#include <algorithm>
-
 namespace tolvane {
 namespace {
 
