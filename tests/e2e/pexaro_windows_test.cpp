@@ -1,5 +1,6 @@
 #include "platform/window_info.h"
 #include "tests/e2e/pexaro_fixture.h"
+#include "tests/support/raw_settings.h"
 
 namespace e2e {
 namespace {

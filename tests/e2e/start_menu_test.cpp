@@ -152,9 +152,11 @@ TEST_F(StartMenu, IsLoadedAndHiddenByForegroundEvents) {
     RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, window.get());
     OpenStartMenu();
     RaiseWinEvent(EVENT_OBJECT_FOCUS, window.get());
-    EXPECT_FALSE(WaitFor([] { return !FormShown("Start Menu"); }, std::chrono::seconds(1)));
+    AwaitClockTicks(2);
+    EXPECT_TRUE(FormShown("Start Menu"));
     RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, FindForm("Start Menu"));
-    EXPECT_FALSE(WaitFor([] { return !FormShown("Start Menu"); }, std::chrono::seconds(1)));
+    AwaitClockTicks(2);
+    EXPECT_TRUE(FormShown("Start Menu"));
     RaiseWinEvent(EVENT_SYSTEM_FOREGROUND, window.get());
     ASSERT_SOON(!FormShown("Start Menu"));
 }

@@ -2,6 +2,7 @@
 #include "shared/input_desktop.h"
 #include "shared/processes.h"
 #include "tests/e2e/tolvane_fixture.h"
+#include "tests/support/raw_settings.h"
 #include "tests/support/stand_in.h"
 
 namespace e2e {
@@ -14,15 +15,6 @@ using testing::StartsWith;
 
 using OnDefaultDesktop = TolvaneFixture;
 using Taskbar = TolvaneFixture;
-
-// Returns when the clock on the bar has shown that many new times.
-void AwaitClockTicks(int ticks) {
-    constexpr RECT kClockText{1120, 770, 1210, 798};
-    for (int tick = 0; tick < ticks; ++tick) {
-        const Pixels before = ScreenPixels(kClockText);
-        ASSERT_SOON(ScreenPixels(kClockText) != before);
-    }
-}
 
 TEST_F(OnDefaultDesktop, TolvaneEndsAtOnce) {
     ASSERT_EQ(shared::InputDesktopName(), "Default");

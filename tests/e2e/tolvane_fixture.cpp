@@ -78,6 +78,14 @@ HWND TolvaneFixture::Dialog(std::string_view caption) {
     return IsWindowVisible(dialog) ? dialog : nullptr;
 }
 
+void TolvaneFixture::AwaitClockTicks(int ticks) {
+    constexpr RECT kClockText{1120, 770, 1210, 798};
+    for (int tick = 0; tick < ticks; ++tick) {
+        const Pixels before = ScreenPixels(kClockText);
+        ASSERT_SOON(ScreenPixels(kClockText) != before);
+    }
+}
+
 void TolvaneFixture::OpenStartMenu() {
     Click(kStart);
     ASSERT_SOON(FormShown("Start Menu") && Answers(Bar()) && !CaptureOf(Bar()));

@@ -52,6 +52,10 @@ protected:
     static bool MenuOpen();
     static HWND Dialog(std::string_view caption);
 
+    // Returns when the clock on the bar has shown that many new times. Tolvane's other timers have had their
+    // turns meanwhile, however busy the machine is.
+    static void AwaitClockTicks(int ticks);
+
     static void OpenStartMenu();
     static void Choose(POINT where, Entry entry);
 

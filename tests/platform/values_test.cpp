@@ -4,7 +4,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/support/check.h"
-#include "tests/support/files.h"
+#include "tests/support/raw_settings.h"
 
 namespace platform {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -47,8 +48,8 @@ void PumpMessages() {
     }
 }
 
-bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     for (PumpMessages(); !condition(); PumpMessages()) {
         if (std::chrono::steady_clock::now() > end) {
             return false;

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +14,8 @@ namespace support {
 
 void PumpMessages();
 
-// Handles messages while it waits. The limit only matters for a test that fails.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(40));
+// Handles messages while it waits. Gives up after 40 seconds, which only matters for a test that fails.
+bool WaitFor(const std::function<bool()>& condition);
 
 HWND FindForm(std::string_view caption);
 bool FormShown(std::string_view caption);

@@ -4,7 +4,6 @@
 
 #include <shlobj.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,11 +27,6 @@ std::filesystem::path Native(std::string_view path) {
 std::string UnusedPath() {
     static int count = 0;
     return "C:\\Test files, Ωж文 " + std::to_string(++count);
-}
-
-std::string AsRegistryText(std::string_view text) {
-    const std::wstring wide = Widen(text);
-    return {reinterpret_cast<const char*>(wide.c_str()), (wide.size() + 1) * sizeof(wchar_t)};
 }
 
 }  // namespace
@@ -104,34 +98,6 @@ std::string TempFolder::Shortcut(std::string_view name, std::string_view target)
     link->SetPath(Widen(target).c_str());
     file->Save(Widen(path).c_str(), TRUE);
     return path;
-}
-
-void WriteRawSetting(std::string_view applicationAndSection, std::string_view key, unsigned long type,
-                     std::string_view bytes) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, (L"Software\\Tolvane Desktop\\" + Widen(applicationAndSection)).c_str(),
-                    Widen(key).c_str(), type, bytes.data(), static_cast<DWORD>(bytes.size()));
-}
-
-void WriteHostileSettings(std::string_view applicationAndSection, const std::vector<std::string>& keys,
-                          size_t round) {
-    const std::array<std::pair<DWORD, std::string>, kHostileRounds> values{{
-        {REG_SZ, ""},
-        {REG_SZ, "odd"},
-        {REG_SZ, AsRegistryText("nan")},
-        {REG_SZ, AsRegistryText("1e308")},
-        {REG_SZ, AsRegistryText("2147483647")},
-        {REG_SZ, AsRegistryText("-2147483648")},
-        {REG_SZ, AsRegistryText("-1")},
-        {REG_SZ, AsRegistryText("C:\\windows\\*.exe")},
-        {REG_SZ, AsRegistryText("%s%n\"\\..\\文")},
-        {REG_SZ, AsRegistryText(std::string(100'000, '9'))},
-        {REG_DWORD, "\xFF\xFF\xFF\xFF"},
-        {REG_BINARY, std::string(5000, '\xD8')},
-    }};
-    for (const std::string& key : keys) {
-        const auto& [type, bytes] = values[round++ % values.size()];
-        WriteRawSetting(applicationAndSection, key, type, bytes);
-    }
 }
 
 }  // namespace support

@@ -1,5 +1,4 @@
-// Built as xinput1_4.dll. The exports get their names from the linker, because xinput.h declares those names as
-// imports.
+// Built as xinput1_4.dll. The declarations of xinput.h are renamed, because it has these functions as imports.
 #define XInputGetState DeclaredGetState
 #define XInputEnable DeclaredEnable
 #define XInputGetBatteryInformation DeclaredGetBatteryInformation
