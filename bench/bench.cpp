@@ -165,23 +165,31 @@ void MeasureLatency() {
     Report("Button to injected event, to one tick", Median(latencies), tick, "ms", 1);
 }
 
+double TimeOfFloor(const std::string& command) {
+    const Process floor(BuiltHelper("floor.exe"), command);
+    Await([&] { return !floor.Running(); });
+    return floor.WaitForExit().value();
+}
+
 void MeasureList(int count) {
     const Shortcuts shortcuts(count);
     std::vector<double> tolvane;
-    std::vector<double> floor;
+    std::vector<double> reading;
+    std::vector<double> listing;
     double longestSilence = 0;
-    for (int round = 0; round < 3; ++round) {
-        {
-            const Process reader(BuiltHelper("floor.exe"), shortcuts.links.Path());
-            Await([&] { return !reader.Running(); });
-            floor.push_back(reader.WaitForExit().value());
-        }
+    for (int round = 0; round < 5; ++round) {
+        reading.push_back(TimeOfFloor("read " + shortcuts.links.Path()));
+        listing.push_back(TimeOfFloor("list " + shortcuts.links.Path()));
         const Process process(BuiltProgram("Tolvane.exe"));
         const ListBuild build = BuildList(count);
         tolvane.push_back(build.total);
         longestSilence = std::max(longestSilence, build.longestSilence);
     }
-    Report("List build, " + std::to_string(count) + " shortcuts", Median(tolvane), Median(floor), "ms", 1.25);
+    Report("List build, " + std::to_string(count) + " shortcuts", Median(tolvane), Median(reading), "ms", 1.25);
+    std::printf(
+        "    a loop that also fills a bare list view takes %.0f ms: %.2f of the floor, and Tolvane %.2f of "
+        "that\n",
+        Median(listing), Median(listing) / Median(reading), Median(tolvane) / Median(listing));
     std::printf("    the longest wait for an answer was %.0f ms\n", longestSilence);
 }
 
