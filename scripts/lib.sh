@@ -8,6 +8,12 @@ wine_packages=(wine wine64 xvfb xauth fonts-liberation fonts-wine)
 
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' LC_ALL=C.UTF-8
 
+# Debian's Wine reserves no addresses ahead, so one process in several thousand dies at its start, when Linux has
+# happened to put the heap where Wine needs to map. A command with this before it, and all that it starts, has the
+# heap at a fixed place. Some containers forbid that.
+fixed_addresses=(setarch --addr-no-randomize)
+"${fixed_addresses[@]}" true 2>/dev/null || fixed_addresses=()
+
 # Installs those of the named Debian packages that are missing.
 need() {
     local package missing=() sudo=()
@@ -30,7 +36,7 @@ build() {
 
 # Creates a Wine prefix at $WINEPREFIX, and waits until nothing runs in it.
 create_prefix() {
-    env -u DISPLAY wineboot --init >/dev/null 2>&1
+    env -u DISPLAY "${fixed_addresses[@]}" wineboot --init >/dev/null 2>&1
     wineserver -w
     # Debian's Wine does not find its own font for the buttons of a title bar.
     ln -s /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
