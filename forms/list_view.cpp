@@ -113,9 +113,8 @@ int CALLBACK ListView::CompareRows(LPARAM first, LPARAM second, LPARAM self) {
 int ListView::Compare(const Row& first, const Row& second) const {
     const wchar_t* a = first[sortKey_.value_or(0)].c_str();
     const wchar_t* b = second[sortKey_.value_or(0)].c_str();
-    const int result = sortType_ == SortType::IgnoringCase
-                           ? CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a, -1, b, -1)
-                           : CompareStringOrdinal(a, -1, b, -1, FALSE);
+    const DWORD flags = sortType_ == SortType::IgnoringCase ? NORM_IGNORECASE : 0;
+    const int result = CompareStringW(LOCALE_USER_DEFAULT, flags, a, -1, b, -1);
     return order_ == SortOrder::Ascending ? result - CSTR_EQUAL : CSTR_EQUAL - result;
 }
 

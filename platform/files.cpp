@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shlwapi.h>
+
 #include "platform/handles.h"
 #include "platform/text.h"
 
@@ -39,13 +41,19 @@ bool MeansUnreachable(DWORD error) {
     }
 }
 
+// An absent drive letter gives the same error as a deleted folder.
+bool RootIsMissing(const std::wstring& path) {
+    const wchar_t* rest = PathSkipRootW(path.c_str());
+    return rest && GetFileAttributesW(std::wstring(path.c_str(), rest).c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace
 
 FileTest TestFile(std::string_view path) {
     const std::wstring file = Widen(path);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return MeansUnreachable(GetLastError()) ? FileTest::Unreachable : FileTest::Fails;
+        return MeansUnreachable(GetLastError()) || RootIsMissing(file) ? FileTest::Away : FileTest::Fails;
     }
     constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     return (attributes & kNotPlain) ? FileTest::Fails : FileTest::Passes;

@@ -8,9 +8,9 @@
 namespace platform {
 
 enum class FileTest {
-    Passes,       // an existing file that is neither hidden nor a system file
-    Fails,        // anything else, a path with wildcards included
-    Unreachable,  // its drive or server does not answer just now
+    Passes,  // an existing file that is neither hidden nor a system file
+    Fails,   // anything else, a path with wildcards included
+    Away,    // its drive or share is not there just now
 };
 
 FileTest TestFile(std::string_view path);

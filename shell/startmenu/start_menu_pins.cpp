@@ -29,10 +29,12 @@ std::vector<std::string> StartMenuPins() {
 }
 
 void PinToStartMenu(std::string_view path) {
-    for (int number = 1; number <= kPinCount; ++number) {
-        if (!platform::IsPlainFile(kPinnedStartMenu.Read(KeyOf(number)))) {
-            kPinnedStartMenu.Write(KeyOf(number), path);
-            return;
+    for (const platform::FileTest reusable : {platform::FileTest::Fails, platform::FileTest::Away}) {
+        for (int number = 1; number <= kPinCount; ++number) {
+            if (platform::TestFile(kPinnedStartMenu.Read(KeyOf(number))) == reusable) {
+                kPinnedStartMenu.Write(KeyOf(number), path);
+                return;
+            }
         }
     }
 }

@@ -57,13 +57,14 @@ TEST(ListViews, StayRightWhenSortedWhileBeingFilled) {
 
 TEST(ListViews, SortByTheEditedNameAndMindCaseWhenAsked) {
     ListForm form(ListView::SortType::CaseSensitive);
-    form.Add("a", "1");
-    form.Add("b", "2");
+    form.Add("Alpha", "1");
+    form.Add("A", "2");
+    form.Add("alpha", "3");
     form.Show();
-    SetWindowTextW(ListView_EditLabel(form.list.hWnd(), 1), L"Z");
+    SetWindowTextW(ListView_EditLabel(form.list.hWnd(), 1), L"Zed");
     SendMessageW(ListView_GetEditControl(form.list.hWnd()), WM_KEYDOWN, VK_RETURN, 0);
     form.list.Sort(0, ListView::SortOrder::Ascending);
-    EXPECT_THAT(form.Rows(), ElementsAre("Z2", "a1"));
+    EXPECT_THAT(form.Rows(), ElementsAre("alpha3", "Alpha1", "Zed2"));
 }
 
 }  // namespace

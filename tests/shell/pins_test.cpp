@@ -85,5 +85,31 @@ TEST(StartMenuPins, FillGapsAllowDuplicatesAndGoTogether) {
     EXPECT_EQ(kMenu.Read("Path101"), "");
 }
 
+TEST(Pins, OnADriveOrShareThatIsAwayKeepTheirPlace) {
+    const support::TempFolder folder;
+    const std::string app = folder.Write("app.exe");
+    const std::string drive = R"(Q:\Tools\a.exe)";
+    const std::string share = R"(\\nas\share\b.exe)";
+    for (const platform::SettingsSection& pins : {kTaskbar, kMenu}) {
+        pins.Write("Path1", drive);
+        pins.Write("Path2", share);
+        pins.Write("Path3", folder / "deleted folder\\c.exe");
+    }
+    Bar().slots.Pin(app);
+    PinToStartMenu(app);
+    for (const platform::SettingsSection& pins : {kTaskbar, kMenu}) {
+        EXPECT_THAT((std::array{pins.Read("Path1"), pins.Read("Path2"), pins.Read("Path3")}),
+                    ElementsAre(drive, share, app));
+    }
+    EXPECT_THAT(StartMenuPins(), ElementsAre(app));
+
+    for (int number = 4; number <= 100; ++number) {
+        kMenu.Write("Path" + std::to_string(number), app);
+    }
+    PinToStartMenu(app);
+    EXPECT_EQ(kMenu.Read("Path1"), app) << "no other key is free";
+    EXPECT_EQ(kMenu.Read("Path2"), share);
+}
+
 }  // namespace
 }  // namespace tolvane
