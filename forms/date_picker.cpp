@@ -30,7 +30,8 @@ void DatePicker::SetValue(const SYSTEMTIME& value) {
 }
 
 void DatePicker::DropDown() {
-    if (IsWindowVisible(CalendarWindow())) {
+    if (HWND calendar = CalendarWindow(); IsWindowVisible(calendar)) {
+        BringWindowToTop(calendar);
         return;
     }
     // The click that opened the form may still hold the mouse, and its release may be lost in the calendar.

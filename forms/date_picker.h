@@ -12,7 +12,7 @@ public:
 
     void SetValue(const SYSTEMTIME& value);
 
-    // On Windows this may run a message loop until the calendar closes.
+    // Raises a calendar that is open already. On Windows this may run a message loop until the calendar closes.
     void DropDown();
 
     platform::Event<> MouseUp;

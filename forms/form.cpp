@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window_info.h"
 
@@ -31,7 +32,8 @@ Form::~Form() {
 void Form::CreateFormWindow() {
     const bool dialog = design_.border == Border::Dialog;
     const DWORD style = WS_CLIPCHILDREN | (dialog ? WS_CAPTION | WS_SYSMENU : WS_POPUP);
-    const DWORD extendedStyle = dialog ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW;
+    const DWORD extendedStyle =
+        (dialog ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW) | (design_.topmost ? WS_EX_TOPMOST : 0);
     RECT bounds = ToPixels({.width = design_.width, .height = design_.height});
     AdjustWindowRectEx(&bounds, style, FALSE, extendedStyle);
     const SIZE size{platform::Width(bounds), platform::Height(bounds)};
@@ -106,7 +108,27 @@ void Form::Hide() {
     if (GetAncestor(GetCapture(), GA_ROOT) == hWnd() && IsLoaded()) {
         ReleaseCapture();
     }
+    // First, or the system would choose who gets it.
+    ReturnForeground();
     SetShown(false);
+}
+
+void Form::GiveWay() {
+    lender_ = nullptr;
+    Hide();
+}
+
+void Form::BorrowForeground() {
+    if (HWND foreground = GetForegroundWindow(); foreground != hWnd()) {
+        lender_ = foreground;
+        SetForegroundWindow(hWnd());
+    }
+}
+
+void Form::ReturnForeground() {
+    if (HWND lender = std::exchange(lender_, nullptr); lender && GetForegroundWindow() == hWnd()) {
+        SetForegroundWindow(lender);
+    }
 }
 
 bool Form::HandleDialogKey(MSG& message) {

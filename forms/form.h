@@ -27,6 +27,7 @@ public:
         Border border = Border::None;
         StartPosition startPosition = StartPosition::Origin;
         bool keyboard = false;  // Tab, the arrow keys, Enter and Escape work as in a dialog
+        bool topmost = false;   // from its creation: Windows may refuse it later to a program in the background
     };
 
     bool IsLoaded() const { return hWnd() != nullptr; }
@@ -35,7 +36,18 @@ public:
 
     // Modeless. Activates the form unless it has WS_EX_NOACTIVATE.
     void Show();
+
+    // Returns a borrowed foreground.
     void Hide();
+
+    // Hides without that, for a window that is about to open and should get the foreground.
+    void GiveWay();
+
+    // For a form that needs the keys for a while though it is never activated.
+    void BorrowForeground();
+
+    // To the window that it was borrowed from, unless another has taken it since.
+    void ReturnForeground();
 
     // Unloads every form, in the order in which they were loaded.
     static void UnloadAll();
@@ -79,6 +91,7 @@ private:
     Design design_;
     HiddenOwner owner_;
     HWND lastFocus_ = nullptr;
+    HWND lender_ = nullptr;
     bool active_ = false;
     bool unloading_ = false;
 };

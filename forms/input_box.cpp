@@ -24,8 +24,9 @@ public:
         cancel_.Click += [this] { OnEscapeKey(); };
     }
 
-    std::string Ask(std::string_view defaultText) {
+    std::string Ask(DialogTurn& turn, std::string_view defaultText) {
         Load();
+        turn.SetWindow(hWnd());
         text_.SetText(defaultText);
         text_.SelectAll();
         Show();
@@ -51,8 +52,9 @@ private:
 
 }  // namespace
 
-std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
-    return InputForm(prompt, title).Ask(defaultText);
+std::string InputBox(DialogTurn& turn, std::string_view prompt, std::string_view title,
+                     std::string_view defaultText) {
+    return InputForm(prompt, title).Ask(turn, defaultText);
 }
 
 }  // namespace forms

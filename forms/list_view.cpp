@@ -168,8 +168,7 @@ LRESULT ListView::OnNotify(NMHDR& header) {
             RaiseItemEvent(ItemDblClick, header, MouseButton::Right);
             return 0;
         case LVN_BEGINLABELEDITW:
-            // A form that never takes the activation would leave the keys with another program.
-            SetForegroundWindow(GetAncestor(hWnd(), GA_ROOT));
+            BeforeLabelEdit();
             return FALSE;
         case LVN_ENDLABELEDITW: {
             const LVITEMW& edited = reinterpret_cast<NMLVDISPINFOW&>(header).item;

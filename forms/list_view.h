@@ -51,6 +51,7 @@ public:
     SortOrder Order() const { return order_; }
     void Sort(size_t column, SortOrder order);
 
+    platform::Event<> BeforeLabelEdit;
     platform::Event<size_t> ColumnClick;
     platform::Event<const Item&, MouseButton> ItemClick, ItemDblClick;
 

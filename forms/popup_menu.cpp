@@ -5,16 +5,16 @@
 
 namespace forms {
 
-PopupMenu::PopupMenu(const Form& owner) : owner_(owner.hWnd()), previous_(GetForegroundWindow()) {
-    if (platform::WindowProcessId(previous_) != GetCurrentProcessId()) {
-        SetForegroundWindow(owner_);
+PopupMenu::PopupMenu(Form& owner) : owner_(owner) {
+    if (platform::WindowProcessId(GetForegroundWindow()) != GetCurrentProcessId()) {
+        owner_.BorrowForeground();
     }
 }
 
 PopupMenu::~PopupMenu() {
     // Keys must not go on to a window that nobody can see.
-    if (previous_ && GetForegroundWindow() == owner_ && !IsWindowVisible(owner_)) {
-        SetForegroundWindow(previous_);
+    if (!owner_.Visible()) {
+        owner_.ReturnForeground();
     }
 }
 
@@ -28,9 +28,10 @@ std::optional<size_t> PopupMenu::Choose(std::span<const MenuEntry> entries) cons
     ReleaseCapture();
     POINT pointer{};
     GetCursorPos(&pointer);
-    const int chosen = TrackPopupMenuEx(menu.get(), TPM_RETURNCMD, pointer.x, pointer.y, owner_, nullptr);
+    const int chosen =
+        TrackPopupMenuEx(menu.get(), TPM_RETURNCMD, pointer.x, pointer.y, owner_.hWnd(), nullptr);
     // Without a message after it, the next menu would close as soon as it opens.
-    PostMessageW(owner_, WM_NULL, 0, 0);
+    PostMessageW(owner_.hWnd(), WM_NULL, 0, 0);
     return chosen > 0 ? std::optional(static_cast<size_t>(chosen - 1)) : std::nullopt;
 }
 

@@ -14,19 +14,18 @@ struct MenuEntry {
     bool enabled = true;
 };
 
-// A menu sees Escape and clicks elsewhere only while its program has the foreground, so this takes it. Keep the
-// object until the chosen command has run, which lets the windows of that command come to the front.
+// A menu sees Escape and clicks elsewhere only while its program has the foreground, so its owner borrows it.
+// Keep the object until the chosen command has run, which lets the windows of that command come to the front.
 class PopupMenu : platform::Immovable {
 public:
-    explicit PopupMenu(const Form& owner);
+    explicit PopupMenu(Form& owner);
     ~PopupMenu();
 
     // Runs a message loop until the menu closes. Returns the position of the chosen entry.
     std::optional<size_t> Choose(std::span<const MenuEntry> entries) const;
 
 private:
-    HWND owner_;
-    HWND previous_;
+    Form& owner_;
 };
 
 bool MenuIsOpen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/dialog_turn.h"
 #include "forms/input_box.h"
 #include "forms/popup_menu.h"
 #include "platform/files.h"
@@ -23,6 +24,10 @@ using Target = const std::string&;
 
 std::optional<std::string> BrowseForProgram() {
     using namespace std::string_view_literals;
+    const forms::DialogTurn turn;
+    if (!turn) {
+        return std::nullopt;
+    }
     DWORD flags = 0;
     std::string path = ShowOpenFileDialog(flags, {.filter = "Executables Files (*.exe)\0*.exe\0"sv,
                                                   .defaultExtension = "encryp",
@@ -46,10 +51,14 @@ void mnuRunasadmin(Target target) {
 }
 
 void mnuRunParams(Target target) {
-    const std::string verb = forms::InputBox("Specify verb:", "", "Open");
-    const std::string parameters = forms::InputBox("Specify parameters:", "", "");
+    forms::DialogTurn turn;
+    if (!turn) {
+        return;
+    }
+    const std::string verb = forms::InputBox(turn, "Specify verb:", "", "Open");
+    const std::string parameters = forms::InputBox(turn, "Specify parameters:", "", "");
     const std::string directory =
-        forms::InputBox("Specify the directory path to run in:", "", platform::FolderPrefix(target));
+        forms::InputBox(turn, "Specify the directory path to run in:", "", platform::FolderPrefix(target));
     platform::ShellExecuteVerb(verb, target, parameters, directory, SW_SHOWNORMAL);
 }
 
@@ -96,7 +105,8 @@ void mnuPersonalize(Target /*unused*/) {
 }
 
 enum class Group { Item, General };
-enum class StartMenu { Stays, Hides };
+// It gives way to a command that opens a window.
+enum class StartMenu { Stays, Hides, GivesWay };
 
 struct Entry {
     std::string_view caption;
@@ -107,23 +117,23 @@ struct Entry {
 
 // clang-format off
 constexpr std::array mnupoop{
-    Entry{"Open file location",          Group::Item,    StartMenu::Hides, mnuOpenLocation},
+    Entry{"Open file location",          Group::Item,    StartMenu::GivesWay, mnuOpenLocation},
     Entry{"-"},
-    Entry{"Run as administrator",        Group::Item,    StartMenu::Hides, mnuRunasadmin},
-    Entry{"Run w/parameters",            Group::Item,    StartMenu::Hides, mnuRunParams},
+    Entry{"Run as administrator",        Group::Item,    StartMenu::GivesWay, mnuRunasadmin},
+    Entry{"Run w/parameters",            Group::Item,    StartMenu::GivesWay, mnuRunParams},
     Entry{"-"},
-    Entry{"Pin to Start Menu",           Group::Item,    StartMenu::Stays, mnuPinStart},
-    Entry{"Unpin from Start Menu",       Group::Item,    StartMenu::Stays, mnuUnpinStart},
-    Entry{"Browse to Pin to Start Menu", Group::General, StartMenu::Hides, mnuBrowse},
+    Entry{"Pin to Start Menu",           Group::Item,    StartMenu::Stays,    mnuPinStart},
+    Entry{"Unpin from Start Menu",       Group::Item,    StartMenu::Stays,    mnuUnpinStart},
+    Entry{"Browse to Pin to Start Menu", Group::General, StartMenu::GivesWay, mnuBrowse},
     Entry{"-"},
-    Entry{"Pin to Taskbar",              Group::Item,    StartMenu::Hides, mnuPinTask},
-    Entry{"Unpin from Taskbar",          Group::Item,    StartMenu::Hides, mnuUnPinTask},
-    Entry{"Browse to Pin to Taskbar",    Group::General, StartMenu::Stays, BrowseToPinTaskbar},
+    Entry{"Pin to Taskbar",              Group::Item,    StartMenu::Hides,    mnuPinTask},
+    Entry{"Unpin from Taskbar",          Group::Item,    StartMenu::Hides,    mnuUnPinTask},
+    Entry{"Browse to Pin to Taskbar",    Group::General, StartMenu::Stays,    BrowseToPinTaskbar},
     Entry{"-"},
-    Entry{"Taskbar to top",              Group::General, StartMenu::Stays, mnuTop},
-    Entry{"Taskbar not on top",          Group::General, StartMenu::Stays, mnuNoTop},
+    Entry{"Taskbar to top",              Group::General, StartMenu::Stays,    mnuTop},
+    Entry{"Taskbar not on top",          Group::General, StartMenu::Stays,    mnuNoTop},
     Entry{"-"},
-    Entry{"Personalize Color",           Group::General, StartMenu::Stays, mnuPersonalize},
+    Entry{"Personalize Color",           Group::General, StartMenu::Stays,    mnuPersonalize},
 };
 // clang-format on
 
@@ -149,6 +159,8 @@ void frmMenuApps::PopupFor(std::string_view path) {
     }
     if (mnupoop[*chosen].startMenu == StartMenu::Hides) {
         startMenu.Hide();
+    } else if (mnupoop[*chosen].startMenu == StartMenu::GivesWay) {
+        startMenu.GiveWay();
     }
     mnupoop[*chosen].command(target);
 }

@@ -12,7 +12,6 @@ namespace tolvane {
 std::string ShowOpenFileDialog(DWORD& flags, const OpenFileRequest& request) {
     std::array<wchar_t, MAX_PATH> file{};
     std::array<wchar_t, MAX_PATH> fileTitle{};
-    std::array<wchar_t, MAX_PATH> customFilter{};
     platform::Widen(request.initialName).copy(file.data(), file.size() - 1);
     const std::wstring filter = platform::Widen(request.filter);
     const std::wstring extension = platform::Widen(request.defaultExtension);
@@ -23,8 +22,6 @@ std::string ShowOpenFileDialog(DWORD& flags, const OpenFileRequest& request) {
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = request.owner;
     dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrCustomFilter = customFilter.data();
-    dialog.nMaxCustFilter = MAX_PATH;
     dialog.nFilterIndex = request.filterIndex;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = MAX_PATH;

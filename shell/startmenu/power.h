@@ -23,6 +23,9 @@ class PowerSystem {
 public:
     virtual ~PowerSystem() = default;
 
+    // Does not wait for a window that hangs.
+    virtual void MonitorOff() = 0;
+
     virtual Privilege EnableShutdownPrivilege() = 0;
     virtual bool EndSession(UINT flags, DWORD reason) = 0;
     virtual void ShowShutdownDialog() = 0;

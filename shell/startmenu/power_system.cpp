@@ -11,7 +11,12 @@
 
 namespace tolvane {
 
-void MonitorOff() {
+WindowsPowerSystem& WindowsPowerSystem::Get() {
+    static WindowsPowerSystem instance;
+    return instance;
+}
+
+void WindowsPowerSystem::MonitorOff() {
     constexpr LPARAM kPowerOff = 2;
     constexpr UINT kMillisecondsPerWindow = 50;
     // Not posted: a hung window would turn the monitor off again whenever it recovers.

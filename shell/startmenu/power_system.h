@@ -5,11 +5,11 @@
 
 namespace tolvane {
 
-// Does not wait for a window that hangs.
-void MonitorOff();
-
 class WindowsPowerSystem : public PowerSystem {
 public:
+    static WindowsPowerSystem& Get();
+
+    void MonitorOff() override;
     Privilege EnableShutdownPrivilege() override;
     bool EndSession(UINT flags, DWORD reason) override;
     void ShowShutdownDialog() override;

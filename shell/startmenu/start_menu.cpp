@@ -17,8 +17,6 @@
 #include "shell/res/resources.h"
 #include "shell/startmenu/foreground_hook.h"
 #include "shell/startmenu/item_menu.h"
-#include "shell/startmenu/power.h"
-#include "shell/startmenu/power_system.h"
 #include "shell/startmenu/start_menu_pins.h"
 #include "shell/taskbar/appearance.h"
 #include "shell/taskbar/painters.h"
@@ -74,8 +72,9 @@ frmStartMenu::Tab::Tab(forms::Container& parent, const TabDesign& design)
       list(parent, {720, 1080, 9975, 8295}, kFont, design.sortType),
       images(parent) {}
 
-frmStartMenu::frmStartMenu()
-    : SingleForm({.caption = shared::kStartMenuCaption, .width = {11415}, .height = {10950}}),
+frmStartMenu::frmStartMenu(PowerSystem& power)
+    : SingleForm({.caption = shared::kStartMenuCaption, .width = {11415}, .height = {10950}, .topmost = true}),
+      power_(power),
       pinned_(*this, {"  Pinned programs", 3240, kActiveTab, ListView::SortType::IgnoringCase}),
       allPrograms_(*this, {"  All programs", 720, kInactiveTab, ListView::SortType::CaseSensitive}),
       picRunDialog(*this,
@@ -103,7 +102,7 @@ frmStartMenu::frmStartMenu()
     WireList(pinned_.list);
 
     picRunDialog.MouseDown += [this](Mouse mouse) {
-        Hide();
+        GiveWay();
         LaunchByButton(mouse.button, SiblingPath(kOmbrel));
     };
     for (size_t index = 0; index < kPowerButtons.size(); ++index) {
@@ -113,8 +112,7 @@ frmStartMenu::frmStartMenu()
                 return;
             }
             Hide();
-            WindowsPowerSystem system;
-            DoShutdownAction(*mode, system);
+            DoShutdownAction(*mode, power_);
         };
     }
 
@@ -124,9 +122,11 @@ frmStartMenu::frmStartMenu()
             Hide();
         }
     };
+    monitorOffTimer_.Timer += [this] { CountDownToMonitorOff(); };
 }
 
 void frmStartMenu::WireList(ListView& list) {
+    list.BeforeLabelEdit += [this] { BorrowForeground(); };
     list.ColumnClick += [&list](size_t column) {
         using enum ListView::SortOrder;
         list.ClearSelection();
@@ -148,7 +148,6 @@ void frmStartMenu::WireList(ListView& list) {
 
 void frmStartMenu::OnLoad() {
     platform::AddExtendedStyle(hWnd(), WS_EX_NOACTIVATE);
-    platform::SetZOrder(hWnd(), HWND_TOPMOST);
     RoundFormCorners(*this);
     PaintFormGradient(*this);
     RoundIconBox(picRunDialog);
@@ -225,7 +224,7 @@ void frmStartMenu::BuildAllPrograms() {
 
 void frmStartMenu::StartItem(std::string_view path) {
     if (platform::IsPlainFile(path) && platform::ShellSucceeded(platform::OpenWithDefaultVerb(path))) {
-        Hide();
+        GiveWay();
     }
 }
 
@@ -242,7 +241,21 @@ void frmStartMenu::ApplyButtonColorsToForm() {
 
 void frmStartMenu::TurnMonitorOff() {
     Hide();
-    MonitorOff();
+    lastPressed_ = std::chrono::steady_clock::now();
+    monitorOffTimer_.SetEnabled(true);
+}
+
+// The buttons are polled, since a hidden form is not told of their release.
+void frmStartMenu::CountDownToMonitorOff() {
+    constexpr std::chrono::milliseconds kDelay{500};
+    const auto now = std::chrono::steady_clock::now();
+    if (std::ranges::any_of(std::array{VK_LBUTTON, VK_RBUTTON, VK_MBUTTON},
+                            [](int button) { return GetAsyncKeyState(button) < 0; })) {
+        lastPressed_ = now;
+    } else if (now - lastPressed_ >= kDelay) {
+        monitorOffTimer_.SetEnabled(false);
+        power_.MonitorOff();
+    }
 }
 
 bool frmStartMenu::ListsProgram(std::string_view path) const {

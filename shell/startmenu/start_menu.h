@@ -8,13 +8,14 @@
 #include "forms/list_view.h"
 #include "forms/picture_box.h"
 #include "forms/timer_control.h"
+#include "shell/startmenu/power_system.h"
 #include "shell/startmenu/program_lists.h"
 
 namespace tolvane {
 
 class frmStartMenu : public forms::SingleForm<frmStartMenu> {
 public:
-    frmStartMenu();
+    explicit frmStartMenu(PowerSystem& power = WindowsPowerSystem::Get());
 
     void LoadPinnedPrograms();
 
@@ -24,6 +25,7 @@ public:
     // Gives the run and power buttons the button colour in effect.
     void ApplyButtonColorsToForm();
 
+    // Hides now, and turns it off a little after the mouse buttons are up: their release would wake it again.
     void TurnMonitorOff();
 
     // Compares exactly with the paths of the all-programs list.
@@ -58,7 +60,9 @@ private:
     void AddProgramsFromFolder(std::string_view folder);
     void BuildAllPrograms();
     void StartItem(std::string_view path);
+    void CountDownToMonitorOff();
 
+    PowerSystem& power_;
     Tab pinned_;
     Tab allPrograms_;
     forms::PictureBox picRunDialog;
@@ -67,6 +71,8 @@ private:
     forms::TimerControl Timer1{*this, std::chrono::milliseconds(1), false};
     // Watches the foreground.
     forms::TimerControl Timer2{*this, std::chrono::milliseconds(400)};
+    forms::TimerControl monitorOffTimer_{*this, std::chrono::milliseconds(50), false};
+    std::chrono::steady_clock::time_point lastPressed_;
 };
 
 }  // namespace tolvane

@@ -12,7 +12,8 @@ constexpr int kRounds = 100;
 constexpr DWORD kRoundMilliseconds = 50;
 constexpr int kMargin = 32;
 
-// The first in z-order, visible or not. A disabled one is a helper, such as that of the input method.
+// The first in z-order, visible or not. A disabled one is a helper, such as that of the input method. One
+// without a size is a helper too, or is still being created.
 HWND FindProcessMainWindow(DWORD processId) {
     struct Search {
         DWORD processId;
@@ -21,8 +22,9 @@ HWND FindProcessMainWindow(DWORD processId) {
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto& wanted = *reinterpret_cast<Search*>(data);
-            if (!GetParent(window) && IsWindowEnabled(window) &&
-                platform::WindowProcessId(window) == wanted.processId) {
+            RECT bounds{};
+            if (platform::WindowProcessId(window) == wanted.processId && !GetParent(window) &&
+                IsWindowEnabled(window) && GetWindowRect(window, &bounds) && !IsRectEmpty(&bounds)) {
                 wanted.found = window;
             }
             return wanted.found == nullptr;
@@ -40,8 +42,7 @@ void OpenAudioPanel() {
     for (int round = 0; processId && round < kRounds; ++round) {
         Sleep(kRoundMilliseconds);
         HWND window = FindProcessMainWindow(*processId);
-        // A window that is still being created has no size yet.
-        if (RECT bounds{}; window && GetWindowRect(window, &bounds) && !IsRectEmpty(&bounds)) {
+        if (RECT bounds{}; window && GetWindowRect(window, &bounds)) {
             // Posted, so that a mixer that hangs cannot take the taskbar with it.
             SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) - platform::Width(bounds) - kMargin,
                          GetSystemMetrics(SM_CYSCREEN) - platform::Height(bounds) - kMargin, 0, 0,

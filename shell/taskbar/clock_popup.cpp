@@ -22,8 +22,20 @@ frmClock::frmClock()
                      .foreColor = forms::SystemColor(COLOR_HIGHLIGHTTEXT),
                      .alignment = forms::Label::Alignment::Center}),
       DTPicker1(*this, {2520, 3720, 5535, 615}, kBelowText) {
+    // Such a click covers or closes the calendar, and brings no new activation.
+    const auto dropDown = [this](forms::Mouse) { DTPicker1.DropDown(); };
+    MouseDown += dropDown;
+    Label1.MouseDown += dropDown;
     DTPicker1.MouseUp += [this] { closeOnDeactivate = false; };
     Timer1.Timer += [this] { UpdateClockLabel(); };
+}
+
+void frmClock::Open() {
+    const bool shown = Visible();
+    Show();
+    if (shown) {
+        DTPicker1.DropDown();
+    }
 }
 
 void frmClock::OnLoad() {

@@ -12,6 +12,9 @@ class frmClock : public forms::SingleForm<frmClock> {
 public:
     frmClock();
 
+    // Shows the popup with its calendar, also when it is active already.
+    void Open();
+
 private:
     void OnLoad() override;
     void OnActivate() override;

@@ -4,9 +4,15 @@
 
 #include <array>
 
+#include "forms/dialog_turn.h"
+
 namespace tolvane {
 
 bool ColorDialog::ShowColor() {
+    const forms::DialogTurn turn;
+    if (!turn) {
+        return false;
+    }
     std::array<COLORREF, 16> customColors{};
     CHOOSECOLORW dialog{};
     dialog.lStructSize = sizeof dialog;

@@ -10,6 +10,7 @@ struct ColorDialog {
     forms::Color mvarrgbResult = forms::kBlack;
 
     // True when a colour was chosen. The dialog has no owner, so every window keeps working meanwhile.
+    // It does not open while another dialog waits.
     bool ShowColor();
 };
 

@@ -78,8 +78,11 @@ void Watch() {
 }  // namespace
 
 frmTask::frmTask()
-    : SingleForm(
-          {.caption = shared::kTaskbarCaption, .width = {21750}, .height = {540}, .backColor = forms::kBlack}),
+    : SingleForm({.caption = shared::kTaskbarCaption,
+                  .width = {21750},
+                  .height = {540},
+                  .backColor = forms::kBlack,
+                  .topmost = true}),
       buttons_(forms::MakeArray<kButtonCount>([this](size_t button) {
           const ButtonDesign& design = kButtons[button];
           return forms::PictureBox(*this, {.box = design.box, .icon = design.glyph, .toolTip = design.toolTip});
@@ -115,8 +118,6 @@ bool frmTask::Initialize() {
 
 void frmTask::OnLoad() {
     platform::AddExtendedStyle(hWnd(), WS_EX_NOACTIVATE);
-    // WS_EX_TOPMOST cannot be written like another style; this sets it.
-    platform::SetZOrder(hWnd(), HWND_TOPMOST);
     CurrentAppearance() = LoadAppearance();
     PositionTaskbar();
     PaintFormGradient(*this);
@@ -155,6 +156,15 @@ void frmTask::OnResize() {
 void frmTask::OnCloseRequested() {
     UnloadAll();
     ExitProcess(0);
+}
+
+LRESULT frmTask::OnMessage(const forms::Message& message) {
+    // The bar has no control box. An Alt+F4 that reaches it was meant for another window.
+    constexpr WPARAM kCommandBits = 0xFFF0;
+    if (message.id == WM_SYSCOMMAND && (message.wParam & kCommandBits) == SC_CLOSE) {
+        return 0;
+    }
+    return Form::OnMessage(message);
 }
 
 void frmTask::PaintFixedButton(size_t button) {
@@ -218,7 +228,7 @@ void frmTask::ToggleStartMenu() {
 void frmTask::ShowClockPopup() {
     frmClock& clock = frmClock::Get();
     clock.MoveTo(PlaceClockPopup(edge_, Bounds(), clock.ClientSize()));
-    clock.Show();
+    clock.Open();
 }
 
 void frmTask::RunFixedButtonCommand(MouseButton button, Command command) {

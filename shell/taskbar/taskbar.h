@@ -55,6 +55,7 @@ private:
     void OnActivate() override;
     void OnResize() override;
     void OnCloseRequested() override;
+    LRESULT OnMessage(const forms::Message& message) override;
 
     void PaintFixedButton(size_t button);
     void PositionTaskbar();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/window_info.h"
 #include "tests/e2e/tolvane_fixture.h"
 
@@ -31,9 +33,8 @@ protected:
 
     // Moves the dialog off the colour window, so that this can still be clicked.
     static void OpenColorDialog(POINT swatch) {
-        const size_t before = ColorDialogs().size();
         Click(ToScreen(Colors(), swatch));
-        ASSERT_SOON(ColorDialogs().size() == before + 1 && GetForegroundWindow() == ColorDialogs()[0]);
+        ASSERT_SOON(ColorDialogs().size() == 1 && GetForegroundWindow() == ColorDialogs()[0]);
         SetWindowPos(ColorDialogs()[0], nullptr, 700, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
 };
@@ -65,6 +66,29 @@ TEST_F(Appearance, TheClockOpensWithItsCalendarAndClosesWithIt) {
     ASSERT_SOON(ClockOpen());
     Click(ToScreen(Colors(), {5, 5}));
     ASSERT_SOON(!FindForm("Clock") && !Calendar());
+}
+
+TEST_F(Appearance, NoClickLeavesTheClockWithoutItsCalendar) {
+    constexpr POINT kBody{780, 700}, kText{1000, 520};
+    // The calendar is mostly white, and nothing else on the popup is.
+    const auto expectCalendar = [](std::string_view after) {
+        AwaitClockTicks(1);
+        ASSERT_SOON(ClockOpen() && std::ranges::count(ScreenPixels({960, 620, 1060, 720}), 0xFFFFFF) > 5000)
+            << " after " << after;
+    };
+    Start();
+    DoubleClick(kClock);
+    expectCalendar("a double click");
+    for (const POINT point : {kClock, kBody, kText}) {
+        Click(point);
+        expectCalendar(testing::PrintToString(point));
+    }
+    for (const POINT point : {kClock, kBody}) {
+        Click(CenterOf(Calendar()));
+        ASSERT_SOON(!IsWindowVisible(Calendar()));
+        Click(point);
+        expectCalendar("a date and " + testing::PrintToString(point));
+    }
 }
 
 TEST_F(Appearance, APresetAndAnOrientationShowAtOnceAndAfterARestart) {
@@ -119,17 +143,18 @@ TEST_F(Appearance, TheColorWindowWorksFromTheKeyboard) {
     ASSERT_SOON(!Colors());
 }
 
-TEST_F(Appearance, ColorDialogsMayOutliveTheWindow) {
+TEST_F(Appearance, OneColorDialogOpensAndMayOutliveTheWindow) {
     Start();
     OpenColors();
     OpenColorDialog(kFormBaseSwatch);
     HWND first = ColorDialogs().at(0);
+    Click(ToScreen(Colors(), {5, 5}));
+    ASSERT_SOON(GetForegroundWindow() == Colors());
     OpenColorDialog(kButtonBaseSwatch);
-    HWND second = ColorDialogs().at(0);
+    ASSERT_THAT(ColorDialogs(), testing::ElementsAre(first));
     PostMessageW(Colors(), WM_CLOSE, 0, 0);
     ASSERT_SOON(!Colors());
 
-    PostMessageW(second, WM_COMMAND, IDCANCEL, 0);
     PostMessageW(first, WM_COMMAND, IDOK, 0);
     ASSERT_SOON(kColors.Read("BaseColor") == "6908265");
     EXPECT_EQ(kColors.Read("BaseColorButton"), "");

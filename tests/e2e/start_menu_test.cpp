@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 #include <shlobj.h>
 
 #include "platform/shell_lookup.h"
@@ -161,6 +162,33 @@ TEST_F(StartMenu, IsLoadedAndHiddenByForegroundEvents) {
     ASSERT_SOON(!FormShown("Start Menu"));
 }
 
+TEST_F(StartMenu, GivesTheKeyboardBackWhenItHides) {
+    kMenuPins.Write("Path1", app);
+    Start();
+    const auto other = MakeWindow("Plain", "other", {900, 250, 1200, 400});
+    const auto working = MakeWindow("Plain", "working", {900, 450, 1200, 600});
+    const auto hiddenFor = [](HWND window) {
+        return !FormShown("Start Menu") && Answers(Bar()) && GetForegroundWindow() == window;
+    };
+    SetForegroundWindow(working.get());
+    OpenStartMenu();
+    Choose(Row(0), Entry::PinToTaskbar);
+    ASSERT_SOON(hiddenFor(working.get()));
+
+    OpenStartMenu();
+    PostMessageW(ShownList(), LVM_EDITLABELW, 0, 0);
+    ASSERT_SOON(GetForegroundWindow() == FindForm("Start Menu"));
+    Click(kStart);
+    ASSERT_SOON(hiddenFor(working.get()));
+
+    OpenStartMenu();
+    Choose(Row(0), Entry::ToTop);
+    Click(CenterOf(other.get()));
+    ASSERT_SOON(GetForegroundWindow() == other.get());
+    Click(kFreeBar);
+    ASSERT_SOON(hiddenFor(other.get()));
+}
+
 TEST_F(StartMenu, StartsTheRunDialog) {
     Start();
     OpenStartMenu();
@@ -175,22 +203,34 @@ TEST_F(StartMenu, TheItemMenuStartsAProgramInItsSeveralWays) {
     Choose(kFirstSlot, Entry::OpenLocation);
     ASSERT_SOON(!StartsOf("explorer.exe").empty());
     EXPECT_THAT(StartsOf("explorer.exe"), ElementsAre(testing::StartsWith("/select, \"" + app + "\"|")));
-    Choose(kFirstSlot, Entry::RunAsAdministrator);
-    ASSERT_SOON(starts().size() == 1);
 
     Choose(kFirstSlot, Entry::RunWithParameters);
     ASSERT_TRUE(AnswerInputBox("Open", "", {VK_RETURN}));
     ASSERT_TRUE(AnswerInputBox("", "-x Ω", {VK_TAB, VK_RETURN}));
     ASSERT_TRUE(AnswerInputBox(folder / "Apps\\", "C:\\windows", {VK_RETURN}));
-    ASSERT_SOON(starts().size() == 2);
-    EXPECT_EQ(starts()[1], "-x Ω|C:\\windows");
+    ASSERT_SOON(starts().size() == 1);
+    EXPECT_EQ(starts()[0], "-x Ω|C:\\windows");
 
     Choose(kFirstSlot, Entry::RunWithParameters);
     ASSERT_TRUE(AnswerInputBox("Open", "", {VK_ESCAPE}));
     ASSERT_TRUE(AnswerInputBox("", "dropped", {VK_TAB, VK_TAB, VK_RETURN}));
     ASSERT_TRUE(AnswerInputBox(folder / "Apps\\", "", {VK_ESCAPE}));
-    ASSERT_SOON(starts().size() == 3);
-    EXPECT_EQ(starts()[2], '|' + folder.Path());
+    ASSERT_SOON(starts().size() == 2);
+    EXPECT_EQ(starts()[1], '|' + folder.Path());
+}
+
+// Wine starts a program alike for every verb, so a file type of our own tells which one was used.
+TEST_F(StartMenu, RunAsAdministratorAsksForElevation) {
+    const auto setClass = [](const wchar_t* key, const std::string& value) {
+        RegSetValueW(HKEY_CLASSES_ROOT, key, REG_SZ, platform::Widen(value).c_str(), 0);
+    };
+    setClass(L".tool", "Tool");
+    setClass(L"Tool\\shell\\runas\\command", '"' + app + "\" elevated");
+    kTaskbarPins.Write("Path1", folder.Write("a.tool"));
+    Start();
+    Choose(kFirstSlot, Entry::RunAsAdministrator);
+    ASSERT_SOON(!StartsOf("Приложение, one.exe").empty());
+    EXPECT_THAT(StartsOf("Приложение, one.exe"), ElementsAre(testing::StartsWith("elevated")));
 }
 
 TEST_F(StartMenu, BrowsingPinsTheChosenFile) {
@@ -199,6 +239,7 @@ TEST_F(StartMenu, BrowsingPinsTheChosenFile) {
          {std::pair{Entry::BrowseForMenu, kMenuPins}, {Entry::BrowseForTaskbar, kTaskbarPins}}) {
         Choose(kFreeBar, entry);
         ASSERT_SOON(Dialog("Pin Executable File") && GetForegroundWindow() == Dialog("Pin Executable File"));
+        EXPECT_EQ(TextOf(GetDlgItem(Dialog("Pin Executable File"), cmb1)), "Executables Files (*.exe)");
         Type(app);
         PressKey(VK_RETURN);
         const platform::SettingsSection section = pins;
@@ -210,13 +251,27 @@ TEST_F(StartMenu, BrowsingPinsTheChosenFile) {
         << "the dialog must not change the current directory";
 }
 
-TEST_F(StartMenu, TheExitIsCleanUnderADialog) {
+TEST_F(StartMenu, OneDialogWaitsAtATimeAndTheExitIsCleanUnderIt) {
     kTaskbarPins.Write("Path1", app);
     Start();
-    Choose(kFirstSlot, Entry::RunWithParameters);
-    ASSERT_SOON(FormShown(""));
+    const auto other = MakeWindow("Plain", "other", {1000, 450, 1200, 600});
+    const auto comesUpFor = [&](HWND waiting, Entry entry) {
+        SetForegroundWindow(other.get());
+        Choose(kFirstSlot, entry);
+        ASSERT_SOON(GetForegroundWindow() == waiting);
+    };
     Choose(kFreeBar, Entry::BrowseForMenu);
     ASSERT_SOON(Dialog("Pin Executable File"));
+    comesUpFor(Dialog("Pin Executable File"), Entry::RunWithParameters);
+    Type(app);
+    PressKey(VK_RETURN);
+    ASSERT_SOON(kMenuPins.Read("Path1") == app);
+
+    Choose(kFirstSlot, Entry::RunWithParameters);
+    ASSERT_SOON(FormShown(""));
+    comesUpFor(FindForm(""), Entry::BrowseForTaskbar);
+    AwaitClockTicks(1);
+    EXPECT_FALSE(Dialog("Pin Executable File"));
     Exit();
     EXPECT_THAT(StartsOf("Приложение, one.exe"), testing::IsEmpty());
 }

@@ -39,6 +39,10 @@ TEST_F(Taskbar, DocksOnTopWithTheStoredGradientAndNeverTakesTheActivation) {
     Click(kFreeBar);
     ASSERT_SOON(!FormShown("Start Menu"));
     EXPECT_EQ(GetForegroundWindow(), window.get());
+
+    // Should the keyboard reach the bar all the same, this is what Alt+F4 sends.
+    SendMessageW(Bar(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(Answers(Bar()));
 }
 
 TEST_F(Taskbar, RunsOnceAndKeepsExactlyOneSarniqueRunning) {

@@ -26,10 +26,6 @@ HWND CaptureOf(HWND window) {
     return state.hwndCapture;
 }
 
-bool Answers(HWND window) {
-    return SendMessageTimeoutW(window, WM_NULL, 0, 0, 0, 1000, nullptr);
-}
-
 }  // namespace
 
 TolvaneFixture::TolvaneFixture() : program(folder.Copy("Tolvane.exe", BuiltProgram("Tolvane.exe"))) {
@@ -58,6 +54,10 @@ void TolvaneFixture::Start() {
 void TolvaneFixture::Exit() {
     Click(kSwitch);
     EXPECT_EQ(tolvane->WaitForExit(), 0U);
+}
+
+bool TolvaneFixture::Answers(HWND window) {
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, 0, 1000, nullptr);
 }
 
 HWND TolvaneFixture::Calendar() {

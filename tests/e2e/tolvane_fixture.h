@@ -47,6 +47,7 @@ protected:
     void Exit();
 
     static HWND Bar() { return support::FindForm("Tolvane"); }
+    static bool Answers(HWND window);
     static HWND Calendar();
     static bool ClockOpen();
     static bool MenuOpen();

@@ -1,5 +1,7 @@
 #include "shell/taskbar/placement.h"
 
+#include "shell/startmenu/start_menu.h"
+#include "shell/taskbar/taskbar.h"
 #include "tests/support/check.h"
 
 namespace tolvane {
@@ -33,6 +35,32 @@ TEST(Placement, TheBarAndItsPopupsFollowTheReservedEdge) {
         EXPECT_EQ(PlaceClockPopup(placement.edge, bar, {538, 310}), clock);
     }
     EXPECT_FALSE(PlaceBar({})) << "without a primary monitor nothing moves and nothing is reserved";
+}
+
+// Wine tells a new work area only to the process that set it.
+TEST(Placement, TheBarReservesItsStrip) {
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &screen, 0);
+    frmTask::Get().Unload();
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    EXPECT_EQ(workArea, (RECT{0, 0, screen.right, screen.bottom - 32}));
+}
+
+TEST(Placement, TheBarAndTheStartMenuAreTopmostFromTheirCreation) {
+    static std::vector<std::wstring> topmost;
+    const HOOKPROC watch = [](int code, WPARAM, LPARAM data) -> LRESULT {
+        const auto* window = code == HCBT_CREATEWND ? reinterpret_cast<CBT_CREATEWNDW*>(data)->lpcs : nullptr;
+        if (window && window->lpszName && (window->dwExStyle & WS_EX_TOPMOST)) {
+            topmost.emplace_back(window->lpszName);
+        }
+        return 0;
+    };
+    const platform::Owner<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExW(WH_CBT, watch, nullptr, GetCurrentThreadId()));
+    frmTask::Get().Unload();
+    frmStartMenu::Get().Unload();
+    EXPECT_THAT(topmost, testing::IsSupersetOf({L"Tolvane", L"Start Menu"}));
 }
 
 TEST(Placement, AHorizontalBarHasAPlaceForEverySlot) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/handles.h"
+#include "shell/startmenu/start_menu.h"
 #include "shell/taskbar/switch_desktop_exit.h"
 #include "tests/support/check.h"
 
@@ -11,6 +13,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 struct RecordedPower : PowerSystem {
+    void MonitorOff() override { calls.emplace_back("monitor off"); }
     Privilege EnableShutdownPrivilege() override { return privilege; }
     bool EndSession(UINT flags, DWORD reason) override {
         std::ostringstream call;
@@ -68,6 +71,59 @@ TEST(Power, EachModeMakesItsCallsInOrder) {
         EXPECT_EQ(DoShutdownAction(test.mode, system), test.accepted);
         EXPECT_EQ(system.calls, test.calls);
     }
+}
+
+constexpr POINT kMonitorButton{558, 664};
+
+TEST(Power, EachButtonOfTheStartMenuHasItsOwnAction) {
+    RecordedPower system;
+    frmStartMenu menu(system);
+    POINT button = kMonitorButton;
+    for (const char* expected : {"monitor off", "disconnect 0", "end 0 ffff", "end 2 ffff", "end 8 ffff"}) {
+        system.calls.clear();
+        menu.Show();
+        support::SendClick(menu.hWnd(), button);
+        EXPECT_FALSE(menu.Visible());
+        ASSERT_SOON(!system.calls.empty());
+        EXPECT_EQ(system.calls.front(), expected);
+        button.x += 34;
+    }
+    menu.Unload();
+}
+
+TEST(Power, TheMonitorGoesOffOnceAndOnlyAWhileAfterTheRelease) {
+    RecordedPower system;
+    frmStartMenu menu(system);
+    menu.Show();
+    support::MovePointer(support::ToScreen(menu.hWnd(), kMonitorButton));
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    support::PumpFor(800);
+    EXPECT_FALSE(menu.Visible());
+    EXPECT_EQ(system.calls, Calls{});
+
+    const ULONGLONG released = GetTickCount64();
+    support::PumpMessages();
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    ASSERT_SOON(!system.calls.empty());
+    EXPECT_GE(GetTickCount64() - released, 400U);
+    support::PumpFor(200);
+    EXPECT_EQ(system.calls, Calls{"monitor off"});
+    menu.Unload();
+}
+
+TEST(Power, TheShutdownPrivilegeIsEnabledInTheToken) {
+    HANDLE opened = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened));
+    const platform::UniqueHandle token(opened);
+    const auto enabled = [&] {
+        PRIVILEGE_SET wanted{1, PRIVILEGE_SET_ALL_NECESSARY, {}};
+        LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &wanted.Privilege[0].Luid);
+        BOOL held = FALSE;
+        return PrivilegeCheck(token.get(), &wanted, &held) && held;
+    };
+    EXPECT_FALSE(enabled());
+    EXPECT_EQ(WindowsPowerSystem::Get().EnableShutdownPrivilege(), Privilege::Enabled);
+    EXPECT_TRUE(enabled());
 }
 
 TEST(SwitchDesktopExit, EndsOrvandelOnlyAfterTheInputHasGone) {

@@ -79,7 +79,8 @@ TEST_F(ShellSteadiness, FiveHundredCyclesOfEveryWindowLeakNothing) {
                              const UINT_PTR timer = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) {
                                  PostMessageW(support::FindForm("Question"), WM_CLOSE, 0, 0);
                              });
-                             forms::InputBox("Prompt", "Question", "text");
+                             forms::DialogTurn turn;
+                             forms::InputBox(turn, "Prompt", "Question", "text");
                              KillTimer(nullptr, timer);
 
                              frmStartMenu::Get().Hide();

@@ -115,6 +115,14 @@ TEST(Switcher, ReplacesTheSiblingsAndStopsItsOwnKestrune) {
     ASSERT_SOON(FindProcessIdByExeName("Kestrune.exe") == 0);
 }
 
+TEST(ClockText, ShowsLocalTime) {
+    const auto minuteOfDay = [](const SYSTEMTIME& time) { return time.wHour * 60 + time.wMinute; };
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    constexpr int kDay = 24 * 60;
+    EXPECT_THAT((minuteOfDay(Now()) - minuteOfDay(utc) + kDay) % kDay, testing::AnyOf(330, 331));
+}
+
 TEST(ClockText, FollowsTheRegionalSettings) {
     constexpr SYSTEMTIME kMoment{2026, 3, 1, 2, 14, 5, 9, 0};
     EXPECT_EQ(TaskbarClockText(kMoment), "     3/2/2026\r\n     2:05:09 PM");

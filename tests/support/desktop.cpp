@@ -59,6 +59,10 @@ bool WaitFor(const std::function<bool()>& condition) {
     return true;
 }
 
+void PumpFor(DWORD milliseconds) {
+    WaitFor([end = GetTickCount64() + milliseconds] { return GetTickCount64() >= end; });
+}
+
 HWND FindForm(std::string_view caption) {
     return platform::FindTopLevelWindow("TolvaneForm", caption);
 }

@@ -17,6 +17,9 @@ void PumpMessages();
 // Handles messages while it waits. Gives up after 40 seconds, which only matters for a test that fails.
 bool WaitFor(const std::function<bool()>& condition);
 
+// Only to show that something does not happen.
+void PumpFor(DWORD milliseconds);
+
 HWND FindForm(std::string_view caption);
 bool FormShown(std::string_view caption);
 

@@ -42,6 +42,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*arguments
     windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
     windowClass.lpszClassName = className.c_str();
     RegisterClassW(&windowClass);
+    // A helper window without a size, ahead of the real one in the z-order.
+    CreateWindowExW(WS_EX_TOPMOST, L"Static", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
+                    nullptr);
     // Never activated, so that its start takes nothing from a test that has gone on meanwhile.
     ShowWindow(CreateWindowW(className.c_str(), platform::Widen(name).c_str(), WS_OVERLAPPEDWINDOW, 780, 20,
                              220, 160, nullptr, nullptr, instance, nullptr),
