@@ -55,6 +55,11 @@ using Selection = std::unique_ptr<void, Reselect>;
     return Selection(SelectObject(dc, object), Reselect{dc});
 }
 
+// Never from the program's own folder, which anyone may be able to write to.
+inline UniqueLibrary LoadSystemLibrary(const wchar_t* name) {
+    return UniqueLibrary(LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+}
+
 // An export of a library that is bound at run time; null when the library or the export is missing.
 template <class Function>
 Function* FindExport(HMODULE library, const char* name) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/handles.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -18,11 +19,26 @@ using Block = std::vector<std::byte>;
 
 constexpr size_t kLongestName = 259;
 
+// Bound at run time: as an import, Windows would look for this library beside the program first.
+struct VersionLibrary {
+    static const VersionLibrary& Get() {
+        static const VersionLibrary instance;
+        return instance;
+    }
+
+    UniqueLibrary library = LoadSystemLibrary(L"version.dll");
+    decltype(&GetFileVersionInfoSizeW) size =
+        FindExport<decltype(GetFileVersionInfoSizeW)>(library.get(), "GetFileVersionInfoSizeW");
+    decltype(&GetFileVersionInfoW) read =
+        FindExport<decltype(GetFileVersionInfoW)>(library.get(), "GetFileVersionInfoW");
+    decltype(&VerQueryValueW) query = FindExport<decltype(VerQueryValueW)>(library.get(), "VerQueryValueW");
+};
+
 // The lengths inside a version resource are the file's own claims, so the value is cut to the block.
 std::span<const std::byte> QueryValue(const Block& block, std::string_view subBlock, size_t bytesPerUnit) {
     void* found = nullptr;
     UINT units = 0;
-    if (!VerQueryValueW(block.data(), Widen(subBlock).c_str(), &found, &units)) {
+    if (!VersionLibrary::Get().query(block.data(), Widen(subBlock).c_str(), &found, &units)) {
         return {};
     }
     const auto* value = static_cast<const std::byte*>(found);
@@ -54,13 +70,14 @@ std::string FourHexDigits(WORD number) {
 
 std::string GetVersionDisplayName(std::string_view path) {
     const std::wstring file = Widen(path);
-    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), nullptr);
+    const VersionLibrary& version = VersionLibrary::Get();
+    const DWORD size = version.size && version.read && version.query ? version.size(file.c_str(), nullptr) : 0;
     if (size == 0) {
         return {};
     }
     // VerQueryValue follows those claims too. They are 16-bit numbers, so this much slack keeps it in bounds.
     Block block(size_t{size} + 0x20000);
-    if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) {
+    if (!version.read(file.c_str(), 0, size, block.data())) {
         return {};
     }
 

@@ -104,11 +104,12 @@ std::optional<int> WheelStep(const MotionSettings& settings, int difference, std
     }
     const std::int32_t notches = std::max(0, Round(pressure / 200).value_or(0));
     const auto step = Round(static_cast<double>(notches) * settings.MaxWheelSpeed);
-    if (!step || *step < 0) {
+    if (!step) {
         return std::nullopt;
     }
     // A wheel message carries 16 bits, in which a larger step would turn the other way.
-    return std::min<int>(*step, std::numeric_limits<SHORT>::max());
+    constexpr int kLargest = std::numeric_limits<SHORT>::max();
+    return std::clamp(*step, -kLargest, kLargest);
 }
 
 }  // namespace pexaro

@@ -20,8 +20,8 @@ std::optional<RECT> MovedWindow(const SharedState& state, const RECT& window, co
 // Keeps the top-left corner. Nothing when a side would be 16 pixels or less.
 std::optional<RECT> ResizedWindow(const SharedState& state, const RECT& window);
 
-// How far to turn the wheel when one trigger is pressed `difference` (1 to 255) further than the other. Never
-// negative. `boost` grows while the difference is full, and is reset by any other.
+// How far to turn the wheel when one trigger is pressed `difference` (1 to 255) further than the other.
+// Negative only for a negative speed. `boost` grows while the difference is full, and is reset by any other.
 std::optional<int> WheelStep(const MotionSettings& settings, int difference, std::int32_t& boost);
 
 }  // namespace pexaro

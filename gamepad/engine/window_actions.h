@@ -31,7 +31,8 @@ public:
     virtual void PushWindowToBottom() = 0;
     virtual void PullWindowToTop() = 0;
 
-    // The move target, picked anew when it is gone. Nothing while it is maximised or minimised.
+    // The move target, picked anew when it is gone or hidden. Nothing while it is maximised or minimised, or
+    // has yet to do what it was last asked.
     virtual std::optional<MovableWindow> MovableTarget() = 0;
     virtual void PlaceTarget(const RECT& bounds) = 0;
 

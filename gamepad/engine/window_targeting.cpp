@@ -1,6 +1,9 @@
 #include "gamepad/engine/window_targeting.h"
 
+#include <utility>
+
 #include "forms/form.h"
+#include "gamepad/engine/receipt.h"
 #include "platform/launch.h"
 #include "platform/text.h"
 #include "platform/window_info.h"
@@ -33,37 +36,24 @@ bool IsOtherShellWindow(HWND window) {
     return windowClass == "Shell_SecondaryTrayWnd" || windowClass == "WorkerW";
 }
 
-bool IsProtected(HWND window) {
-    return !IsWindow(window) || IsOtherShellWindow(window) || window == GetDesktopWindow() ||
-           window == ShellDesktop() || window == ShellTaskbar() ||
+bool IsDesktopPart(HWND window) {
+    return IsOtherShellWindow(window) || window == GetDesktopWindow() || window == ShellDesktop() ||
+           window == ShellTaskbar() ||
            window == FindTopLevelWindow(forms::FormWindowClass, shared::kTaskbarCaption) ||
            window == FindTopLevelWindow(forms::FormWindowClass, shared::kWallpaperCaption) ||
            window == FindTopLevelWindow(forms::FormWindowClass, shared::kStartMenuCaption);
 }
 
-// Windows covers a hung window with a ghost that belongs to the compositor, which must not be ended in its
-// place. 0 when the real owner is not known.
+// The frames of all packaged apps belong to one host, which must not be ended in an app's place. 0 when the
+// real owner is not known.
 DWORD OwningProcessId(HWND window) {
-    if (platform::GetWindowClassName(window) != "Ghost") {
-        return platform::WindowProcessId(window);
-    }
-    auto* const hungWindowOf =
-        platform::FindExport<HWND WINAPI(HWND)>(GetModuleHandleW(L"user32.dll"), "HungWindowFromGhostWindow");
-    return hungWindowOf ? platform::WindowProcessId(hungWindowOf(window)) : 0;
-}
-
-bool SendWithPatience(HWND window, UINT message) {
-    return SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, kPatienceMilliseconds, nullptr) != 0;
-}
-
-// Showing, moving or restacking a window waits for its thread without limit. A hung one would freeze the
-// controller, which may be the user's only way to end it.
-bool Answers(HWND window) {
-    return SendWithPatience(window, WM_NULL);
+    const bool appFrame = platform::GetWindowClassName(window) == "ApplicationFrameWindow";
+    return platform::WindowProcessId(
+        appFrame ? FindWindowExW(window, nullptr, L"Windows.UI.Core.CoreWindow", nullptr) : window);
 }
 
 void SendCloseToWindow(HWND window) {
-    SendWithPatience(window, WM_CLOSE);
+    SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, kPatienceMilliseconds, nullptr);
 }
 
 bool HasSizingBorder(HWND window) {
@@ -92,8 +82,23 @@ bool IgnoresEscape(HWND shellPopup) {
 
 bool SetWindowPos(HWND window, HWND insertAfter, ZOrderOptions options) {
     return ::SetWindowPos(window, insertAfter, 0, 0, 0, 0,
-                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER | (options.show ? SWP_SHOWWINDOW : 0U) |
-                              (options.Activate ? 0U : SWP_NOACTIVATE));
+                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER | SWP_ASYNCWINDOWPOS |
+                              (options.show ? SWP_SHOWWINDOW : 0U) | (options.Activate ? 0U : SWP_NOACTIVATE));
+}
+
+HWND HungWindowBehind(HWND ghost) {
+    auto* const hungWindowOf =
+        platform::FindExport<HWND WINAPI(HWND)>(GetModuleHandleW(L"user32.dll"), "HungWindowFromGhostWindow");
+    return hungWindowOf ? hungWindowOf(ghost) : nullptr;
+}
+
+HWND WindowTargeting::RealWindow(HWND window) const {
+    return platform::GetWindowClassName(window) == "Ghost" ? hungWindowBehind_(window) : window;
+}
+
+bool WindowTargeting::IsProtected(HWND window) const {
+    HWND real = RealWindow(window);
+    return !IsWindow(window) || (real && IsDesktopPart(real));
 }
 
 HWND WindowTargeting::PickTargetWindow() {
@@ -101,12 +106,14 @@ HWND WindowTargeting::PickTargetWindow() {
     if (IsProtected(window)) {
         return nullptr;
     }
+    pickAgain_ = pickAgain_ && AwaitsReceipt(window);
     return MoveTarget = window;
 }
 
-HWND WindowTargeting::PickAnsweringWindow() {
-    HWND window = PickTargetWindow();
-    return window && Answers(window) ? window : nullptr;
+// What is under the pointer afterwards cannot be seen before the target has done what it was asked.
+void WindowTargeting::PickAgainWhenDone() {
+    AskForReceipt(MoveTarget);
+    pickAgain_ = true;
 }
 
 void WindowTargeting::SendCancel() {
@@ -141,7 +148,7 @@ void WindowTargeting::TerminateTargetWindow() {
     if (!CloseTarget) {
         return;
     }
-    const DWORD processId = OwningProcessId(CloseTarget);
+    const DWORD processId = OwningProcessId(RealWindow(CloseTarget));
     if (processId == GetCurrentProcessId()) {
         // Ends the program as well, but lets go of what it holds down.
         PostMessageW(settingsWindow_.hWnd(), WM_CLOSE, 0, 0);
@@ -154,49 +161,59 @@ void WindowTargeting::TerminateTargetWindow() {
 }
 
 void WindowTargeting::MinimizeWindow() {
-    if (HWND window = PickAnsweringWindow(); window && HasMinimizeBox(window)) {
-        ShowWindow(window, SW_SHOWMINIMIZED);
-        PickTargetWindow();
+    if (HWND window = PickTargetWindow(); window && HasMinimizeBox(window)) {
+        ShowWindowAsync(window, SW_SHOWMINIMIZED);
+        PickAgainWhenDone();
     }
 }
 
 void WindowTargeting::ToggleMaximizeWindow() {
-    HWND window = PickAnsweringWindow();
+    HWND window = PickTargetWindow();
     if (!window) {
         return;
     }
     if (IsZoomed(window) || IsIconic(window)) {
-        ShowWindow(window, SW_RESTORE);
+        ShowWindowAsync(window, SW_RESTORE);
     } else if (window != settingsWindow_.hWnd() && HasMaximizeBox(window)) {
-        ShowWindow(window, SW_SHOWMAXIMIZED);
+        ShowWindowAsync(window, SW_SHOWMAXIMIZED);
     }
-    PickTargetWindow();
+    PickAgainWhenDone();
 }
 
 void WindowTargeting::PushWindowToBottom() {
-    if (HWND window = PickAnsweringWindow()) {
+    if (HWND window = PickTargetWindow()) {
         SetWindowPos(window, HWND_NOTOPMOST, {.show = true});
         SetWindowPos(window, HWND_BOTTOM);
-        PickTargetWindow();
+        PickAgainWhenDone();
     }
 }
 
 void WindowTargeting::PullWindowToTop() {
-    if (HWND window = PickAnsweringWindow()) {
+    if (HWND window = PickTargetWindow()) {
         // By way of the topmost band, since HWND_TOP is refused to a program that is not in the foreground.
         SetWindowPos(window, HWND_TOPMOST, {.show = true});
         SetWindowPos(window, HWND_NOTOPMOST, {.show = true});
         SetForegroundWindow(window);
-        PickTargetWindow();
+        PickAgainWhenDone();
     }
 }
 
 std::optional<WindowActions::MovableWindow> WindowTargeting::MovableTarget() {
-    if (!IsWindow(MoveTarget)) {
+    if (pickAgain_ && AwaitsReceipt(MoveTarget)) {
+        return std::nullopt;
+    }
+    if (std::exchange(pickAgain_, false)) {
+        PickTargetWindow();
+    }
+    if (!IsWindowVisible(MoveTarget)) {
         MoveTarget = PickTargetWindow();
     }
     RECT bounds{};
     if (!MoveTarget || IsZoomed(MoveTarget) || IsIconic(MoveTarget) || !GetWindowRect(MoveTarget, &bounds)) {
+        return std::nullopt;
+    }
+    // One step at a time, or they would pile up before a busy window.
+    if (EqualRect(&bounds, &placedFrom_) && AwaitsReceipt(MoveTarget)) {
         return std::nullopt;
     }
     return MovableWindow{bounds, HasSizingBorder(MoveTarget)};
@@ -204,16 +221,19 @@ std::optional<WindowActions::MovableWindow> WindowTargeting::MovableTarget() {
 
 void WindowTargeting::PlaceTarget(const RECT& bounds) {
     RECT current{};
-    if (!Answers(MoveTarget) || !GetWindowRect(MoveTarget, &current)) {
+    if (!GetWindowRect(MoveTarget, &current) || EqualRect(&bounds, &current)) {
         return;
     }
     // On a scaled screen we see rounded coordinates, so what is to stay must not be written back.
     const bool samePlace = bounds.left == current.left && bounds.top == current.top;
     const bool sameSize = platform::Width(bounds) == platform::Width(current) &&
                           platform::Height(bounds) == platform::Height(current);
-    ::SetWindowPos(
-        MoveTarget, nullptr, bounds.left, bounds.top, platform::Width(bounds), platform::Height(bounds),
-        SWP_NOZORDER | SWP_NOACTIVATE | (samePlace ? SWP_NOMOVE : 0U) | (sameSize ? SWP_NOSIZE : 0U));
+    ::SetWindowPos(MoveTarget, nullptr, bounds.left, bounds.top, platform::Width(bounds),
+                   platform::Height(bounds),
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS | (samePlace ? SWP_NOMOVE : 0U) |
+                       (sameSize ? SWP_NOSIZE : 0U));
+    placedFrom_ = current;
+    AskForReceipt(MoveTarget);
 }
 
 RECT WindowTargeting::VirtualScreen() const {

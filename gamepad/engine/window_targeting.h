@@ -1,4 +1,5 @@
 // The window actions on the real desktop. They spare the desktop, the shell and Tolvane's own windows.
+// Only the close waits for the other program, and not for long: the pad may be the user's one way to end it.
 #pragma once
 
 #include "forms/window.h"
@@ -12,14 +13,18 @@ struct ZOrderOptions {
     bool Activate = false;
 };
 
-// Changes the z-order only.
+// Changes the z-order only. For a window of another program it only posts the request.
 bool SetWindowPos(HWND window, HWND insertAfter, ZOrderOptions options = {});
+
+// Windows covers a hung window with a ghost that belongs to the compositor. Null when the system does not tell.
+HWND HungWindowBehind(HWND ghost);
 
 class WindowTargeting : public WindowActions {
 public:
     // `settingsWindow` is never closed or maximised by a button, and closing it ends the program.
-    WindowTargeting(const forms::Window& settingsWindow, SyntheticInput& input)
-        : settingsWindow_(settingsWindow), input_(input) {}
+    WindowTargeting(const forms::Window& settingsWindow, SyntheticInput& input,
+                    HWND (*hungWindowBehind)(HWND) = HungWindowBehind)
+        : settingsWindow_(settingsWindow), input_(input), hungWindowBehind_(hungWindowBehind) {}
 
     HWND PickTargetWindow() override;
     void SendCancel() override;
@@ -34,12 +39,17 @@ public:
     RECT VirtualScreen() const override;
 
 private:
-    HWND PickAnsweringWindow();
+    HWND RealWindow(HWND window) const;
+    bool IsProtected(HWND window) const;
+    void PickAgainWhenDone();
     HWND FindCloseTarget() const;
 
     const forms::Window& settingsWindow_;
     SyntheticInput& input_;
+    HWND (*hungWindowBehind_)(HWND);
     HWND MoveTarget = nullptr;
+    bool pickAgain_ = false;
+    RECT placedFrom_{};  // where the target was when it was last asked to move
 };
 
 }  // namespace pexaro

@@ -7,9 +7,8 @@ constexpr DWORD kUserIndex = 0;
 
 }  // namespace
 
-// From the system folder only: the process is elevated, and its own folder may be writable by anyone.
 XInputPad::XInputPad()
-    : library_(LoadLibraryExW(L"XInput1_4.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)),
+    : library_(platform::LoadSystemLibrary(L"XInput1_4.dll")),
       getState_(platform::FindExport<GetState>(library_.get(), "XInputGetState")),
       getBattery_(platform::FindExport<GetBattery>(library_.get(), "XInputGetBatteryInformation")),
       setEnabled_(platform::FindExport<SetEnabled>(library_.get(), "XInputEnable")) {}

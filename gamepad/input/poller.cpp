@@ -94,6 +94,10 @@ void clsXInput::Poll() {
     if (!std::exchange(DevicePresent, true)) {
         OnDeviceConnected();
     }
+    // Disabling the pad should have this effect, but Windows 10 no longer promises it.
+    if (!onDesk_) {
+        reading.Gamepad = {};
+    }
 
     for (const Side side : kSides) {
         ApplyDeadZone(side, reading.Gamepad);
@@ -215,7 +219,8 @@ void clsXInput::CheckBattery() {
         LastBatteryText = text;
         OnBatteryChange(text, percent);
     }
-    pad_.Enable(IsOnDesk());
+    onDesk_ = IsOnDesk();
+    pad_.Enable(onDesk_);
 }
 
 }  // namespace pexaro

@@ -63,6 +63,7 @@ private:
 
     bool DevicePresent = false;
     std::string LastBatteryText;
+    bool onDesk_ = true;  // at the last check
 };
 
 }  // namespace pexaro

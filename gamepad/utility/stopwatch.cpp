@@ -22,7 +22,7 @@ double SecondsBetween(std::int64_t earlier, std::int64_t later, std::int64_t fre
     // The step from the largest reading to the smallest is not counted.
     const std::uint64_t ticks =
         static_cast<std::uint64_t>(later) - static_cast<std::uint64_t>(earlier) - (later < earlier ? 1 : 0);
-    return static_cast<double>(ticks) / static_cast<double>(frequency);
+    return static_cast<double>(static_cast<std::int64_t>(ticks)) / static_cast<double>(frequency);
 }
 
 void Stopwatch::StartStopwatch(double startSeconds) {

@@ -124,7 +124,11 @@ void frmThumb::Apply() {
                 bound.box.SetText(std::to_string(bound.setting.byDefault));
             }
             std::int32_t& value = inEffect.*bound.setting.value;
-            value = platform::ParseInteger(bound.box.Text()).value_or(value);
+            if (const std::optional<std::int32_t> typed = platform::ParseInteger(bound.box.Text())) {
+                value = *typed;
+            } else {
+                bound.box.SetText(std::to_string(value));
+            }
         }
     }
     StoreSettings(inEffect);

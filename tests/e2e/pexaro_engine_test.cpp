@@ -1,9 +1,10 @@
 #include <set>
 
+#include "platform/text.h"
 #include "platform/window_info.h"
 #include "tests/e2e/pexaro_fixture.h"
 #include "tests/support/random_pad.h"
-#include "tests/support/stand_in.h"
+#include "tests/support/stall.h"
 
 namespace e2e {
 namespace {
@@ -136,30 +137,83 @@ TEST_F(PexaroEngine, ItActsOnTheWindowUnderThePointer) {
     HWND window = StartTarget();
     const RECT start = BoundsOf(window);
     Tap(kPush);
-    EXPECT_TRUE(IsAbove(other.get(), window));
+    ASSERT_SOON(IsAbove(other.get(), window));
     Tap(kPull);
-    EXPECT_TRUE(IsAbove(window, other.get()));
-    EXPECT_FALSE(platform::HasExtendedStyle(window, WS_EX_TOPMOST));
+    ASSERT_SOON(IsAbove(window, other.get()) && !platform::HasExtendedStyle(window, WS_EX_TOPMOST));
     Tap(kMaximize);
-    EXPECT_TRUE(IsZoomed(window));
+    ASSERT_SOON(IsZoomed(window));
     Tap(kMaximize);
-    EXPECT_EQ(BoundsOf(window), start);
+    ASSERT_SOON(BoundsOf(window) == start);
 
     Play({0, 0, 0, 0, 0, 0, -32768});
     ASSERT_SOON(BoundsOf(window).top == GetSystemMetrics(SM_CYVIRTUALSCREEN) - 100);
     Hold(kModifier);
     Play({kModifier, 0, 0, 0, 0, 32767, 0});
+    ASSERT_SOON(BoundsOf(window).right > start.right);
     Play({});
     EXPECT_EQ(BoundsOf(window).left, start.left);
-    EXPECT_GT(BoundsOf(window).right, start.right);
 
     MoveWindow(window, start.left, start.top, 220, 160, TRUE);
     Tap(kMinimize);
-    EXPECT_TRUE(IsIconic(window));
+    ASSERT_SOON(IsIconic(window));
     StartTarget();
     Tap(kClose);
     EXPECT_EQ(target->WaitForExit(), 0U);
     Play({0, 0, 0, 0, 0, 32767, 0});
+}
+
+TEST_F(PexaroEngine, APressOnABusyWindowTakesEffectWhenItWakes) {
+    Start();
+    const auto beneath = MakeWindow("Plain", "beneath", {700, 0, 1000, 300});
+    for (const WORD button : {kMaximize, kMinimize, kPush, kPull}) {
+        SCOPED_TRACE(button);
+        HWND window = StartTarget();
+        const auto beside = MakeWindow("Plain", "beside", {0, 400, 200, 600});
+        {
+            const Stall stall(window, kStallNow);
+            Tap(button);
+        }
+        ASSERT_SOON(button == kMaximize   ? IsZoomed(window)
+                    : button == kMinimize ? IsIconic(window)
+                    : button == kPush     ? IsAbove(beneath.get(), window)
+                                          : IsAbove(window, beside.get()));
+    }
+}
+
+TEST_F(PexaroEngine, AfterAMinimizeOrAPushTheStickMovesTheWindowThatWasBeneath) {
+    constexpr RECT kPlace{700, 0, 1000, 300};
+    Start();
+    for (const WORD button : {kMinimize, kPush}) {
+        SCOPED_TRACE(button);
+        const auto beneath = MakeWindow("Plain", "beneath", kPlace);
+        HWND window = StartTarget();
+        const RECT start = BoundsOf(window);
+        {
+            const Stall stall(window, kStallNow);
+            Hold(button);
+            Play({0, 0, 0, 0, 0, 0, -32768});
+        }
+        ASSERT_SOON(BoundsOf(beneath.get()).top > kPlace.top);
+        Play({});
+        EXPECT_TRUE(IsIconic(window) || BoundsOf(window) == start);
+    }
+}
+
+TEST_F(PexaroEngine, PollingKeepsItsRateWhileTheTargetStalls) {
+    StandInPad& pad = StandInPad::Shared();
+    Start();
+    for (const UINT when : {kStallNow, kStallInResize}) {
+        SCOPED_TRACE(when);
+        HWND window = StartTarget();
+        const Stall stall(window, when);
+        Hold(kModifier);
+        Play({kModifier, 0, 0, 0, 0, 32767, 0});
+        ASSERT_SOON(platform::GetWindowCaption(window) == "stalled");
+        const unsigned polls = pad.polls;
+        PumpFor(1000);
+        EXPECT_GT(pad.polls - polls, 20U) << "about 100, with room for a busy machine";
+        Play({});
+    }
 }
 
 TEST_F(PexaroEngine, ProtectedWindowsAreLeftAlone) {
@@ -187,8 +241,7 @@ TEST_F(PexaroEngine, ProtectedWindowsAreLeftAlone) {
 TEST_F(PexaroEngine, AHungWindowCannotStopItAndCanBeTerminated) {
     Start();
     HWND window = StartTarget();
-    PostMessageW(window, kHang, 0, 0);
-    ASSERT_SOON(platform::GetWindowCaption(window) == "hung");
+    const Stall stall(window, kStallNow);
 
     // The arrow key follows the close in the same poll, and the click comes before it.
     Tap(XINPUT_GAMEPAD_A | kClose | XINPUT_GAMEPAD_DPAD_UP);
@@ -204,13 +257,45 @@ TEST_F(PexaroEngine, AHungWindowCannotStopItAndCanBeTerminated) {
     EXPECT_EQ(target->WaitForExit(), 0U);
 }
 
-TEST_F(PexaroEngine, TheOwnerOfAGhostWindowIsNotTerminated) {
+TEST_F(PexaroEngine, TheHostOfAGhostOrOfAnAppFrameIsNotTerminated) {
+    constexpr RECT kPlace{100, 100, 400, 300};
+    const auto terminate = [] {
+        MovePointer({200, 200});
+        Hold(kModifier);
+        Tap(kModifier | kClose);
+    };
     Start();
-    HWND ghost = MakeWindow("Ghost", "", {100, 100, 400, 300}).release();
-    MovePointer({200, 200});
-    Hold(kModifier);
-    Tap(kModifier | kClose);
-    EXPECT_FALSE(IsWindow(ghost)) << "it is asked to close, and this process lives on";
+    for (const char* windowClass : {"Ghost", "ApplicationFrameWindow"}) {
+        HWND window = MakeWindow(windowClass, "", kPlace).release();
+        terminate();
+        ASSERT_SOON(!IsWindow(window)) << ": it is asked to close, and this process lives on";
+    }
+
+    const auto frame = MakeWindow("ApplicationFrameWindow", "", kPlace);
+    PostMessageW(StartTarget(), kFillAppFrame, 0, reinterpret_cast<LPARAM>(frame.get()));
+    ASSERT_SOON(!Descendants(frame.get()).empty());
+    terminate();
+    EXPECT_EQ(target->WaitForExit(), 0U);
+}
+
+// Windows takes these from its own folder whatever lies beside the program, which matters to an elevated one.
+TEST_F(PexaroEngine, ItImportsOnlyKnownLibraries) {
+    const platform::UniqueLibrary image(LoadLibraryExW(platform::Widen(BuiltProgram("Pexaro.exe")).c_str(),
+                                                       nullptr, DONT_RESOLVE_DLL_REFERENCES));
+    ASSERT_TRUE(image);
+    const auto* base = reinterpret_cast<const char*>(image.get());
+    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    std::set<std::string> imported;
+    for (const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + table); entry->Name;
+         ++entry) {
+        imported.insert(platform::ToLower(base + entry->Name));
+    }
+    EXPECT_THAT(imported, Contains("user32.dll"));
+    EXPECT_THAT(imported,
+                testing::IsSubsetOf({"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll",
+                                     "ntdll.dll", "ole32.dll", "shell32.dll", "shlwapi.dll", "user32.dll"}));
 }
 
 TEST_F(PexaroEngine, NothingStaysHeldAfterRandomPlay) {

@@ -79,13 +79,15 @@ TEST(Motion, TheWheelStepGrowsOnlyUnderAFullPress) {
     }
 }
 
-TEST(Motion, TheWheelNeverChangesDirection) {
-    for (const int speed : {10, INT_MAX, INT_MIN}) {
+TEST(Motion, OnlyTheSignOfTheSpeedDecidesWhichWayTheWheelTurns) {
+    std::int32_t noBoost = 0;
+    EXPECT_EQ(WheelStep({.MaxWheelSpeed = -10}, 200, noBoost), -10);
+    for (const int speed : {10, -10, INT_MAX, INT_MIN}) {
         for (const int acceleration : {20, INT_MAX, -20, INT_MIN}) {
             const MotionSettings settings{.MaxWheelSpeed = speed, .MaxWheelAcceleration = acceleration};
             std::int32_t boost = 0;
             for (int tick = 0; tick < 20'000; ++tick) {
-                const int step = WheelStep(settings, 255, boost).value_or(0);
+                const int step = WheelStep(settings, 255, boost).value_or(0) * (speed < 0 ? -1 : 1);
                 ASSERT_TRUE(step >= 0 && step <= SHRT_MAX) << speed << ' ' << acceleration << ": " << step;
             }
         }

@@ -123,13 +123,18 @@ TEST_F(Poller, ReportsTheBatteryWhenItsTextChanges) {
     }
 }
 
-TEST_F(Poller, EnablesThePadOnlyOnTheDesktopOfItsStart) {
-    state.StartupDesktopName = shared::InputDesktopName();
-    poller.CheckBattery();
-    EXPECT_TRUE(pad.enabled);
+TEST_F(Poller, ReadsThePadOnlyOnTheDesktopOfItsStart) {
+    Play({{Triggers(9, 0, kA), "connected LDown 9 LTrigger 9 +A"}});
     state.StartupDesktopName = "tOLVANE";
     poller.CheckBattery();
     EXPECT_FALSE(pad.enabled);
+    events.clear();
+    Play({{Triggers(9, 0, kA), "LUp 0 LTrigger 0 -A"}, {Sticks(9000, 0, 0, 0, kUp), ""}});
+
+    state.StartupDesktopName = shared::InputDesktopName();
+    poller.CheckBattery();
+    EXPECT_TRUE(pad.enabled);
+    Play({{Held(kA), "+A"}});
 }
 
 }  // namespace

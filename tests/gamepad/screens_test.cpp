@@ -2,6 +2,7 @@
 #include "gamepad/windows/dead_zone_rules.h"
 #include "gamepad/windows/dead_zone_screen.h"
 #include "gamepad/windows/velocity_screen.h"
+#include "platform/numbers.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "tests/gamepad/rig.h"
@@ -48,21 +49,45 @@ TEST_F(Screens, ASliderMapsItsWidthToItsRange) {
     EXPECT_EQ(SliderFillFor(-1, 50), std::nullopt);
 }
 
-TEST_F(Screens, ASliderActsAtOnceAndApplyStoresEvenOddValues) {
+TEST_F(Screens, EachSliderSetsItsOwnValueAtOnceAndApplyStoresIt) {
+    struct Case {
+        const char* key;
+        std::int32_t MotionSettings::*value;
+        int max;
+    };
+    HWND screen = frmMouseVelocity::Get().hWnd();
+    for (int slider = 0;
+         const auto& [key, value, max] : {
+             Case{"MaxPointerSpeed", &MotionSettings::MaxPointerSpeed, 50},
+             Case{"MaxPointerAcceleration", &MotionSettings::MaxPointerAcceleration, 200},
+             Case{"MaxWheelSpeed", &MotionSettings::MaxWheelSpeed, 50},
+             Case{"MaxWheelAcceleration", &MotionSettings::MaxWheelAcceleration, 50},
+             Case{"MaxMoveWindowSpeed", &MotionSettings::MaxMoveWindowSpeed, 50},
+             Case{"MaxMoveWindowAcceleration", &MotionSettings::MaxMoveWindowAcceleration, 100},
+             Case{"MaxResizeWindowSpeed", &MotionSettings::MaxResizeWindowSpeed, 100},
+             Case{"MaxResizeWindowAcceleration", &MotionSettings::MaxResizeWindowAcceleration, 100},
+         }) {
+        SCOPED_TRACE(key);
+        const std::string stored = kPointer.Read(key);
+        const int threeFifths = max * 3 / 5;
+        SendClick(screen, {82 + 200 + slider % 2 * 376, 165 + slider / 2 * 96});
+        EXPECT_EQ(modMain().MotionSettings.*value, threeFifths);
+        EXPECT_EQ(kPointer.Read(key), stored);
+        SendClick(screen, kApply);
+        EXPECT_EQ(kPointer.Read(key), std::to_string(threeFifths));
+        ++slider;
+    }
+}
+
+TEST_F(Screens, ApplyStoresEvenOddSpeedsAndDefaultsPutsThemRight) {
     modMain().MotionSettings.MaxWheelSpeed = INT_MAX;
     modMain().MotionSettings.MaxWheelAcceleration = -7;
     HWND screen = frmMouseVelocity::Get().hWnd();
-    SendClick(screen, {82 + 200, 165});
-    EXPECT_EQ(modMain().MotionSettings.MaxPointerSpeed, 30);
-    EXPECT_EQ(kPointer.Read("MaxPointerSpeed"), "");
-
     SendClick(screen, kApply);
-    EXPECT_EQ(kPointer.Read("MaxPointerSpeed") + kPointer.Read("MaxWheelSpeed") +
-                  kPointer.Read("MaxWheelAcceleration"),
-              "302147483647-7");
+    EXPECT_EQ(kPointer.Read("MaxWheelSpeed") + kPointer.Read("MaxWheelAcceleration"), "2147483647-7");
     SendClick(screen, kDefaults);
     EXPECT_FALSE(IsWindow(screen));
-    EXPECT_EQ(kPointer.Read("MaxPointerSpeed"), "5");
+    EXPECT_EQ(kPointer.Read("MaxWheelSpeed"), "10");
 }
 
 TEST_F(Screens, ABoundBoxKeepsItsLastValidTextFromTheFirstLoadOn) {
@@ -79,6 +104,7 @@ TEST_F(Screens, ABoundBoxKeepsItsLastValidTextFromTheFirstLoadOn) {
              {"13.5", "13.5", "14"},
              {"1e999", "1e999", "14"},
              {"2147483648", "2147483648", "14"},
+             {"99999999999", "99999999999", "14"},
              {"-", "-", "-4000"},
              {"99999", "99999", "99999"},
              {"  ", "  ", "-4000"},
@@ -87,6 +113,7 @@ TEST_F(Screens, ABoundBoxKeepsItsLastValidTextFromTheFirstLoadOn) {
         EXPECT_EQ(TextOf(down), shown);
         SendClick(screen, kApply);
         EXPECT_EQ(kButtonMap.Read("LThumbDown"), stored) << typed;
+        EXPECT_EQ(platform::ParseInteger(TextOf(down)), std::stoi(stored)) << typed;
     }
 
     Put(down, "7");

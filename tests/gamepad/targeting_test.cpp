@@ -1,6 +1,10 @@
 #include "forms/form.h"
 #include "gamepad/engine/window_targeting.h"
+#include "platform/window_info.h"
 #include "tests/gamepad/rig.h"
+#include "tests/support/files.h"
+#include "tests/support/process.h"
+#include "tests/support/stall.h"
 
 namespace pexaro {
 namespace {
@@ -47,6 +51,57 @@ TEST_F(Targeting, ARefusedPickKeepsTheFormerTarget) {
     EXPECT_EQ(targeting.MovableTarget()->bounds, kPlace);
     ShowWindow(window.get(), SW_MAXIMIZE);
     EXPECT_FALSE(targeting.MovableTarget());
+}
+
+TEST_F(Targeting, AHiddenTargetIsGone) {
+    const auto beneath = MakeWindow("Plain", "beneath", {150, 150, 500, 500});
+    const auto window = MakeWindow("Plain", "target", kPlace);
+    support::MovePointer({200, 200});
+    ASSERT_EQ(targeting.PickTargetWindow(), window.get());
+    ShowWindow(window.get(), SW_HIDE);
+    EXPECT_EQ(targeting.MovableTarget().value().bounds, support::BoundsOf(beneath.get()));
+}
+
+TEST_F(Targeting, AProtectedWindowIsSparedBehindItsGhostToo) {
+    static HWND hung = nullptr;
+    const auto bar = MakeWindow("TolvaneForm", "Tolvane", kPlace);
+    const auto plain = MakeWindow("Plain", "", kPlace);
+    const auto ghost = MakeWindow("Ghost", "", kPlace);
+    WindowTargeting seeing{own, input, [](HWND) { return hung; }};
+    own.Load();
+    support::MovePointer({200, 200});
+    // Both windows are this program's, and so terminating either closes its settings window.
+    for (HWND window : {bar.get(), plain.get()}) {
+        hung = window;
+        seeing.TerminateTargetWindow();
+        support::PumpMessages();
+        EXPECT_EQ(own.IsLoaded(), window == bar.get());
+    }
+}
+
+TEST_F(Targeting, ABusyWindowGetsOneStepAtATimeAndAResponsiveOneEveryStep) {
+    const support::TempFolder folder;
+    const support::Process program(folder.StandIn("target.exe"));
+    HWND window = nullptr;
+    ASSERT_SOON(IsWindowVisible(window = platform::FindTopLevelWindow(support::kStandInClass)));
+    support::MovePointer(support::CenterOf(window));
+    const auto step = [this] {
+        RECT bounds = targeting.MovableTarget().value().bounds;
+        OffsetRect(&bounds, 0, 10);
+        targeting.PlaceTarget(bounds);
+        return bounds;
+    };
+    RECT asked{};
+    {
+        const support::Stall stall(window, support::kStallNow);
+        asked = step();
+        support::PumpFor(100);
+        EXPECT_FALSE(targeting.MovableTarget());
+    }
+    for (int steps = 0; steps < 3; ++steps) {
+        ASSERT_SOON(support::BoundsOf(window) == asked);
+        asked = step();
+    }
 }
 
 TEST_F(Targeting, TheSettingsWindowIsNeitherClosedNorMaximized) {

@@ -46,7 +46,7 @@ TEST(TimerService, AGroupRaisesItsMembersTicksAsLongAsItLives) {
     const auto clock = std::make_shared<Timer>();
     clock->Tick += [&] { ++ticks; };
     clock->EnableTimer(1);
-    support::WaitFor([&] { return ticks >= 5; });
+    EXPECT_TRUE(support::WaitFor([&] { return ticks >= 5; }));
     clock->Disable();
     EXPECT_THAT(raised, testing::IsEmpty());
     EXPECT_TRUE(member->Enabled());

@@ -33,7 +33,7 @@ TEST(Utilities, ByteCountsTakeTheLargestUnitThatRoundsToOne) {
 TEST(Utilities, TheStopwatchSurvivesAWrapAndAMissingStart) {
     EXPECT_EQ(SecondsBetween(10, 30, 10), 2);
     EXPECT_EQ(SecondsBetween(INT64_MAX - 5, INT64_MIN + 15, 10), 2);
-    EXPECT_GT(SecondsBetween(INT64_MIN, INT64_MAX, 1), 1e19);
+    EXPECT_EQ(SecondsBetween(30, 25, 1), -6) << "a step back is not a wrap of nearly the whole range";
     Stopwatch watch;
     EXPECT_EQ(watch.ReadStopwatch(), 0);
     watch.StartStopwatch(100);

@@ -1,5 +1,7 @@
 #include "tests/support/stand_in.h"
 
+#include <utility>
+
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/handles.h"
@@ -8,9 +10,21 @@
 namespace {
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == support::kHang) {
-        SetWindowTextW(window, L"hung");
-        Sleep(INFINITE);
+    static bool stallInResize = false;
+    if (message == support::kStallNow || (message == WM_SIZE && std::exchange(stallInResize, false))) {
+        const platform::UniqueHandle wake(OpenEventW(SYNCHRONIZE, FALSE, support::kWakeEvent));
+        SetWindowTextW(window, L"stalled");
+        WaitForSingleObject(wake.get(), INFINITE);
+    } else if (message == support::kStallInResize) {
+        stallInResize = true;
+        SetWindowTextW(window, L"will stall");
+    } else if (message == support::kFillAppFrame) {
+        WNDCLASSW core{};
+        core.lpfnWndProc = DefWindowProcW;
+        core.lpszClassName = L"Windows.UI.Core.CoreWindow";
+        RegisterClassW(&core);
+        CreateWindowW(core.lpszClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 200, 150,
+                      reinterpret_cast<HWND>(lParam), nullptr, nullptr, nullptr);
     } else if (message == WM_DESTROY) {
         PostQuitMessage(0);
     }
