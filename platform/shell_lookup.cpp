@@ -1,5 +1,6 @@
 #include "platform/shell_lookup.h"
 
+#include <msi.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -8,6 +9,37 @@
 #include "platform/text.h"
 
 namespace platform {
+namespace {
+
+bool IsAdvertised(IShellLinkW& link) {
+    IShellLinkDataList* queried = nullptr;
+    if (FAILED(link.QueryInterface(IID_PPV_ARGS(&queried)))) {
+        return false;
+    }
+    const ComPtr<IShellLinkDataList> data(queried);
+    DWORD flags = 0;
+    return SUCCEEDED(data->GetFlags(&flags)) && (flags & SLDF_HAS_DARWINID);
+}
+
+// Empty when it is not installed. Neither call starts an installation, as resolving the shortcut would.
+std::string InstalledTarget(const std::wstring& shortcut) {
+    static const UniqueLibrary installer = LoadSystemLibrary(L"msi.dll");
+    auto* const getTarget =
+        FindExport<decltype(MsiGetShortcutTargetW)>(installer.get(), "MsiGetShortcutTargetW");
+    auto* const getPath = FindExport<decltype(MsiGetComponentPathW)>(installer.get(), "MsiGetComponentPathW");
+    constexpr size_t kIdRoom = 39;
+    std::array<wchar_t, kIdRoom> product{}, feature{}, component{};
+    std::array<wchar_t, MAX_PATH> path{};
+    DWORD room = MAX_PATH;
+    if (!getTarget || !getPath ||
+        getTarget(shortcut.c_str(), product.data(), feature.data(), component.data()) != ERROR_SUCCESS ||
+        getPath(product.data(), component.data(), path.data(), &room) != INSTALLSTATE_LOCAL) {
+        return {};
+    }
+    return Narrow(path.data());
+}
+
+}  // namespace
 
 std::string GetSpecialFolderPath(int csidl) {
     PIDLIST_ABSOLUTE found = nullptr;
@@ -36,12 +68,16 @@ std::string GetShortcutTarget(std::string_view shortcut) {
         return {};
     }
     const ComPtr<IPersistFile> file(queried);
-    std::array<wchar_t, MAX_PATH> target{};
-    if (FAILED(file->Load(Widen(shortcut).c_str(), STGM_READ)) ||
-        link->GetPath(target.data(), MAX_PATH, nullptr, 0) != S_OK) {
+    const std::wstring name = Widen(shortcut);
+    if (FAILED(file->Load(name.c_str(), STGM_READ))) {
         return {};
     }
-    return ToLower(Narrow(target.data()));
+    // The path in an installer's advertised shortcut is only that of its icon.
+    if (const std::string installed = IsAdvertised(*link) ? InstalledTarget(name) : ""; !installed.empty()) {
+        return ToLower(installed);
+    }
+    std::array<wchar_t, MAX_PATH> target{};
+    return link->GetPath(target.data(), MAX_PATH, nullptr, 0) == S_OK ? ToLower(Narrow(target.data())) : "";
 }
 
 Picture GetFileIcon(std::string_view path) {

@@ -42,6 +42,28 @@ TEST(ProgramLists, OnlyShortcutsToExecutablesArePrograms) {
     }
 }
 
+TEST(ProgramLists, AnAdvertisedShortcutListsTheFileThatWasInstalled) {
+    const TempFolder folder;
+    const std::string target = folder.StandIn("Installed.exe");
+    // The installer's descriptor of a product whose id is all ones, a feature, and a component of all twos.
+    const std::string shortcut = folder.Shortcut(
+        "Advertised.lnk",
+        "::{9db1186e-40df-11d1-aa8c-00c04fb67863}:m[8Q(m[8Q(m[8Q(m[8Q(Main>[6Q{-[6Q{-[6Q{-[6Q{-::");
+    EXPECT_FALSE(ProgramOfShortcut(shortcut)) << "it is not installed";
+
+    const auto install = [](const std::wstring& key, const std::wstring& name, DWORD type, const void* data,
+                            size_t size) {
+        const std::wstring path =
+            LR"(Software\Microsoft\Windows\CurrentVersion\Installer\UserData\S-1-5-18\)" + key;
+        RegSetKeyValueW(HKEY_LOCAL_MACHINE, path.c_str(), name.c_str(), type, data, static_cast<DWORD>(size));
+    };
+    const std::wstring product(32, L'1'), component(32, L'2'), file = platform::Widen(target);
+    const DWORD yes = 1;
+    install(L"Products\\" + product + L"\\InstallProperties", L"WindowsInstaller", REG_DWORD, &yes, sizeof yes);
+    install(L"Components\\" + component, product, REG_SZ, file.c_str(), (file.size() + 1) * sizeof(wchar_t));
+    EXPECT_EQ(ProgramOfShortcut(shortcut).value_or(Program{}).path, platform::ToLower(target));
+}
+
 TEST(ProgramLists, APinIsNamedByItsVersionOrItsFile) {
     const TempFolder folder;
     folder.StandIn("Plain.exe");
