@@ -64,18 +64,20 @@ TEST_F(Targeting, AHiddenTargetIsGone) {
 
 TEST_F(Targeting, AProtectedWindowIsSparedBehindItsGhostToo) {
     static HWND hung = nullptr;
-    const auto bar = MakeWindow("TolvaneForm", "Tolvane", kPlace);
+    struct Bar : forms::Form {
+        Bar() : Form({.caption = "Tolvane"}) { Load(); }
+    } bar;
     const auto plain = MakeWindow("Plain", "", kPlace);
     const auto ghost = MakeWindow("Ghost", "", kPlace);
     WindowTargeting seeing{own, input, [](HWND) { return hung; }};
     own.Load();
     support::MovePointer({200, 200});
     // Both windows are this program's, and so terminating either closes its settings window.
-    for (HWND window : {bar.get(), plain.get()}) {
+    for (HWND window : {bar.hWnd(), plain.get()}) {
         hung = window;
         seeing.TerminateTargetWindow();
         support::PumpMessages();
-        EXPECT_EQ(own.IsLoaded(), window == bar.get());
+        EXPECT_EQ(own.IsLoaded(), window == bar.hWnd());
     }
 }
 
