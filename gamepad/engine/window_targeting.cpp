@@ -1,7 +1,5 @@
 #include "gamepad/engine/window_targeting.h"
 
-#include <utility>
-
 #include "forms/form.h"
 #include "gamepad/engine/receipt.h"
 #include "platform/launch.h"
@@ -116,6 +114,13 @@ void WindowTargeting::PickAgainWhenDone() {
     pickAgain_ = true;
 }
 
+void WindowTargeting::FinishPendingPick() {
+    if (pickAgain_ && !AwaitsReceipt(MoveTarget)) {
+        pickAgain_ = false;
+        PickTargetWindow();
+    }
+}
+
 void WindowTargeting::SendCancel() {
     HWND window = GetForegroundWindow();
     const bool shellPopup = IsWindow(window) && IsShellPopup(window);
@@ -199,11 +204,8 @@ void WindowTargeting::PullWindowToTop() {
 }
 
 std::optional<WindowActions::MovableWindow> WindowTargeting::MovableTarget() {
-    if (pickAgain_ && AwaitsReceipt(MoveTarget)) {
+    if (pickAgain_) {
         return std::nullopt;
-    }
-    if (std::exchange(pickAgain_, false)) {
-        PickTargetWindow();
     }
     if (!IsWindowVisible(MoveTarget)) {
         MoveTarget = PickTargetWindow();

@@ -38,6 +38,9 @@ public:
     void PlaceTarget(const RECT& bounds) override;
     RECT VirtualScreen() const override;
 
+    // Call it on every tick. Makes the pick that follows a window action, once the window has acted.
+    void FinishPendingPick();
+
 private:
     HWND RealWindow(HWND window) const;
     bool IsProtected(HWND window) const;

@@ -91,6 +91,7 @@ frmSettings::frmSettings()
     fracmdClose.Click += [this] { Hide(); };
 
     actions_.SettingsRequested += [this] { ShowInFront(); };
+    TMRPoll->Tick += [this] { targeting_.FinishPendingPick(); };
     TMRPoll->Tick += [this] { motion_.Tick(isconnected); };
     TMRSteam->Tick += [this] { CheckOverlay(); };
 }

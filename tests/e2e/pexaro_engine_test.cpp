@@ -178,6 +178,15 @@ TEST_F(PexaroEngine, APressOnABusyWindowTakesEffectWhenItWakes) {
                     : button == kPush     ? IsAbove(beneath.get(), window)
                                           : IsAbove(window, beside.get()));
     }
+
+    HWND window = StartTarget();
+    Tap(kMaximize);
+    ASSERT_SOON(IsZoomed(window));
+    {
+        const Stall stall(window, kStallNow);
+        Tap(kMaximize);
+    }
+    ASSERT_SOON(!IsZoomed(window));
 }
 
 TEST_F(PexaroEngine, AfterAMinimizeOrAPushTheStickMovesTheWindowThatWasBeneath) {
@@ -196,6 +205,18 @@ TEST_F(PexaroEngine, AfterAMinimizeOrAPushTheStickMovesTheWindowThatWasBeneath) 
         ASSERT_SOON(BoundsOf(beneath.get()).top > kPlace.top);
         Play({});
         EXPECT_TRUE(IsIconic(window) || BoundsOf(window) == start);
+
+        // The pick does not wait for the stick, by when the pointer may be on the desktop.
+        MoveWindow(beneath.get(), kPlace.left, kPlace.top, 300, 300, TRUE);
+        window = StartTarget();
+        Tap(button);
+        ASSERT_SOON(IsIconic(window) || IsAbove(beneath.get(), window));
+        const unsigned polls = StandInPad::Shared().polls;
+        ASSERT_SOON(StandInPad::Shared().polls > polls + 20);
+        MovePointer({300, 500});
+        Play({0, 0, 0, 0, 0, 0, -32768});
+        ASSERT_SOON(BoundsOf(beneath.get()).top > kPlace.top);
+        Play({});
     }
 }
 
